@@ -46,6 +46,6 @@ def application_icon():
     picture.fill(circle(50, 42, 30) & tile, colours.GOLD, 0.8, blur=36)
     picture.fill(union(box(x - 3, 0, x + 3, 100) for x in (19, 40, 60, 81)) & tile, "#8f3a14", 0.45)
     paint_spoon(picture, lambda shape: shape.scaled(0.9).turned(16).moved(1, 7), outline=3)
-    heap = (ellipse(50, 104, 60, 29) | circle(30, 85, 13) | circle(50, 82, 15) | circle(69, 87, 13)) & tile.grown(-0.5)
-    _earth(picture, heap, [(30, 85, 2.6), (53, 78, 2), (66, 88, 3)], outline=2.5)
+    heap = ellipse(50, 104, 60, 29) | circle(30, 85, 13) | circle(50, 82, 15) | circle(69, 87, 13)
+    _earth(picture, heap & tile.grown(-0.5), [(30, 85, 2.6), (53, 78, 2), (66, 88, 3)], outline=2.5)
     return picture.image()
