@@ -151,7 +151,7 @@ def _squat(pose, phase):
 def _jumping_jack(pose, phase):
     hop = phase * 2 % 1
     flight = ease(hop, 0.2, 0.8)
-    apart = flight if phase < 0.5 else 1 - flight
+    apart = flight if phase % 1 < 0.5 else 1 - flight
     height = 0.09 * sin(pi * flight)
     pose.trunk((0, STANDING_HIPS - 0.035 * apart + height - 0.05 * cos(pi * hop) ** 2, 0), head=(-5 * apart, 0, 0))
     pose.face(brows=0.01 * apart)
