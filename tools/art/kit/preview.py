@@ -1,6 +1,7 @@
 """Draws .glb files roughly as the game does. Runs in Blender, through tools/art/preview."""
 
 import argparse
+import json
 import sys
 from math import ceil, cos, radians, sin, sqrt
 from pathlib import Path
@@ -27,11 +28,16 @@ def parse_arguments():
     parser.add_argument("--target", type=point, default="0,1,0")
     parser.add_argument("--yaw", type=float, default=30, help="how far a sheet's models are turned")
     parser.add_argument("--pitch", type=float, default=25)
+    parser.add_argument("--inactive", action="store_true", help="also draws the nodes that start switched off")
     parser.add_argument("--width", type=int, default=1400)
     return parser.parse_args(sys.argv[sys.argv.index("--") + 1:])
 
 
-def load(request):
+def is_active(item):
+    return not item or json.loads(item.get("node", "{}")).get("active", True) and is_active(item.parent)
+
+
+def load(request, inactive):
     """The file's meshes in the pose asked for, in world space."""
     path, clip, seconds = (request.split(":") + ["", "0"])[:3]
     bpy.ops.import_scene.gltf(filepath=path)
@@ -43,7 +49,7 @@ def load(request):
     bpy.context.scene.frame_set(round(float(seconds) * bpy.context.scene.render.fps))
     graph, meshes = bpy.context.evaluated_depsgraph_get(), []
     for item in objects:
-        if item.type == "MESH":
+        if item.type == "MESH" and (inactive or is_active(item)):
             meshes.append(bpy.data.meshes.new_from_object(item.evaluated_get(graph)))
             meshes[-1].transform(item.matrix_world)
     bpy.data.batch_remove(objects)
@@ -147,7 +153,7 @@ def render(camera, options, aspect):
 def main():
     options = parse_arguments()
     bpy.ops.wm.read_factory_settings(use_empty=True)
-    models = [(request, load(request)) for request in options.models]
+    models = [(request, load(request, options.inactive)) for request in options.models]
     bearing = radians(options.yaw - 55)
     lamp = np.array(Vector((-sin(bearing), -cos(bearing), 1.2)).normalized())
     for _, meshes in models:
