@@ -57,7 +57,7 @@ def stone():
 def coal():
     mesh = _sparkling("dark_grey")
     for seed, (radius, at) in enumerate(((0.095, (0, 0.01, 0)), (0.06, (0.08, -0.03, 0.04)), (0.055, (-0.08, -0.03, 0.03)))):
-        _faceted(mesh.rock(radius, at, "black", seed + 7, corners=14), "#1C1E28", "#7C89AB")
+        _faceted(mesh.rock(radius, at, "black", seed + 7, corners=14), "#101118", "#4E5873")
     return solid("Coal", mesh)
 
 
