@@ -68,7 +68,8 @@ def coffin():
     pieces = [(_skull, 0, 0.62), (_ribs, 0, 0.26), (_limb, -0.09, -0.55), (_limb, 0.09, -0.55),
               (_plank, -0.21, 0.05), (_plank, 0.21, 0.05)]
     for number, (build, x, z) in enumerate(pieces):
-        remains.child(f"Remain{number}", build(), at=(x, 0.2, z), occludes=False, layer="IgnoreRaycast").fitted_collider()
+        remains.child(f"Remain{number}", build(), at=(x, 0.2, z), occludes=False,
+                      layer="IgnoreRaycast").fitted_collider()
     remains.child("KeySpot", at=(0, 0.2, -0.15))
     return root
 
@@ -101,7 +102,8 @@ def ladder():
 def _wheel(mesh, z):
     with mesh.placed((0.92, 0.45, z), (0, 0, -90)):
         mesh.cylinder(0.45, 0.32, (0, 0, 0), "black", 16, bevel=0.07)
-        mesh.lathe([(0.27, 0.15), (0.25, 0.18), (0.2, 0.165), (0.1, 0.17), (0.07, 0.21)], (0, 0, 0), "silver", crease=30)
+        mesh.lathe([(0.27, 0.15), (0.25, 0.18), (0.2, 0.165), (0.1, 0.17), (0.07, 0.21)], (0, 0, 0), "silver",
+                   crease=30)
     mudguard = arc(0.58, 0, 180, 7) + arc(0.5, 180, 0, 7)
     mesh.extrude(mudguard, 0.36, (0.92, 0.47, z), "navy", rot=(0, 90, 0))
 
@@ -129,7 +131,8 @@ def _laundry_sign(mesh):
     mesh.polygon(ring(0.56, 18), (0, 0, 0), TRUCK_PAINT)
     half = [(0.1, 0.3), (0.24, 0.3), (0.43, 0.12), (0.32, 0), (0.22, 0.08), (0.22, -0.33)]
     mesh.polygon([(0, 0.22)] + half + [(-x, y) for x, y in reversed(half)], (0, 0, 0.008), "white")
-    for radius, x, y in ((0.17, 0.85, 0.2), (0.1, 1.08, -0.15), (0.14, -0.85, -0.2), (0.09, -0.8, 0.3), (0.11, -1.12, 0.1)):
+    for radius, x, y in ((0.17, 0.85, 0.2), (0.1, 1.08, -0.15), (0.14, -0.85, -0.2), (0.09, -0.8, 0.3),
+                         (0.11, -1.12, 0.1)):
         mesh.polygon(ring(radius, 10), (x, y, 0), "sky")
 
 

@@ -76,7 +76,8 @@ def coffee_maker():
         mesh.box((0.25, 0.11, 0.3), (0, 0.33, 0), "red", 0.03)
         mesh.cylinder(0.03, 0.02, (0, 0.33, 0.152), "white", 10, rot=FORWARD)
         mesh.cylinder(0.025, 0.05, (0, 0.255, 0.05), "steel", 8, top=0.06)
-        jug = mesh.lathe([(0.06, 0.04), (0.082, 0.08), (0.075, 0.14), (0.05, 0.19), (0.058, 0.21)], (0, 0, 0.05), "sky", 10)
+        jug = mesh.lathe([(0.06, 0.04), (0.082, 0.08), (0.075, 0.14), (0.05, 0.19), (0.058, 0.21)],
+                         (0, 0, 0.05), "sky", 10)
         jug.paint_faces(lambda center, _: "dark_wood" if center.y < CABINET_TOP + 0.14 else None)
         with mesh.placed((0.07, 0.135, 0.08)):
             mesh.tube(bow(0.05, 110, -90, 5), 0.01, "black", 5)
@@ -164,7 +165,8 @@ def bookshelf():
 @_piece("floor_lamp")
 def floor_lamp():
     mesh = Mesh()
-    stem = [(0.17, 0), (0.17, 0.025), (0.05, 0.06), (0.018, 0.12), (0.018, 0.66), (0.04, 0.7), (0.018, 0.74), (0.018, 1.3)]
+    stem = [(0.17, 0), (0.17, 0.025), (0.05, 0.06), (0.018, 0.12), (0.018, 0.66), (0.04, 0.7), (0.018, 0.74),
+            (0.018, 1.3)]
     mesh.lathe(stem, (0, 0, 0), "brass", 10)
     cloth = [(0.24, 1.16), (0.23, 1.19), (0.14, 1.47), (0.13, 1.5), (0.12, 1.5), (0.23, 1.16), (0.24, 1.16)]
     lampshade = mesh.lathe(cloth, (0, 0, 0), "sand", caps=False, material=glowing("#FFB45C", 0.45))

@@ -56,7 +56,8 @@ def stone():
 @_find("coal")
 def coal():
     mesh = _sparkling("dark_grey")
-    for seed, (radius, at) in enumerate(((0.095, (0, 0.01, 0)), (0.06, (0.08, -0.03, 0.04)), (0.055, (-0.08, -0.03, 0.03)))):
+    for seed, (radius, at) in enumerate(((0.095, (0, 0.01, 0)), (0.06, (0.08, -0.03, 0.04)),
+                                         (0.055, (-0.08, -0.03, 0.03)))):
         _faceted(mesh.rock(radius, at, "black", seed + 7, corners=14), "#101118", "#4E5873")
     return solid("Coal", mesh)
 
@@ -113,7 +114,8 @@ def gold():
 def ruby():
     mesh = _sparkling("red")
     mesh.rock((0.085, 0.04, 0.08), (0, -0.085, 0), "grey", 2, corners=12)
-    for size, rot in ((1, (0, 0, 5)), (0.75, (10, 0, -40)), (0.7, (-10, 0, 45)), (0.55, (50, 0, 0)), (0.6, (-45, 20, 0))):
+    for size, rot in ((1, (0, 0, 5)), (0.75, (10, 0, -40)), (0.7, (-10, 0, 45)), (0.55, (50, 0, 0)),
+                      (0.6, (-45, 20, 0))):
         crystal = mesh.lathe([(0.025, 0), (0.048, 0.15), (0, 0.22)], (0, -0.09, 0), "red", 6, rot=rot, scale=size,
                              crease=10)
         _faceted(crystal, "#A80C2C", "#FF4560")

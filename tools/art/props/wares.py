@@ -146,8 +146,10 @@ def _sole(mesh, color):
 
 def _laced_shoe(mesh, color, sole, height):
     _sole(mesh, sole)
-    arches = (-0.125, 0.03, 0.07), (-0.09, 0.05, 0.09), (-0.01, 0.051, 0.09), (0.075, 0.051, 0.052), (0.115, 0.04, 0.036), (0.133, 0.02, 0.01)
-    upper = mesh.loft([[(x * half, 0.026 + y * rise, z) for x, y, _ in bow(1, 0, 180)] for z, half, rise in arches], color)
+    arches = [(-0.125, 0.03, 0.07), (-0.09, 0.05, 0.09), (-0.01, 0.051, 0.09),
+              (0.075, 0.051, 0.052), (0.115, 0.04, 0.036), (0.133, 0.02, 0.01)]
+    upper = mesh.loft([[(x * half, 0.026 + y * rise, z) for x, y, _ in bow(1, 0, 180)] for z, half,
+                       rise in arches], color)
     upper.paint_faces(lambda center, _: sole if center.z > 0.08 else None)
     mesh.cylinder(0.046, height - 0.04, (0, height / 2 + 0.02, -0.07), color, 10, scale=(1, 1, 1.2))
     mesh.torus(0.04, 0.011, (0, height, -0.07), sole, 10, 4, scale=(1, 1, 1.2))
@@ -185,7 +187,8 @@ def high_tops():
 def winged_boots():
     def boot(mesh):
         _laced_shoe(mesh, "gold", "white", 0.19)
-        wing = [(0, 0), (0.07, 0), (0.1, 0.03), (0.075, 0.035), (0.13, 0.075), (0.09, 0.072), (0.14, 0.135), (0.03, 0.08)]
+        wing = [(0, 0), (0.07, 0), (0.1, 0.03), (0.075, 0.035), (0.13, 0.075), (0.09, 0.072), (0.14, 0.135),
+                (0.03, 0.08)]
         mesh.extrude(wing, 0.012, (0.048, 0.11, -0.04), "white", rot=(0, 55, 0))
     return _pair("WingedBoots", boot, material=METAL)
 
@@ -220,7 +223,8 @@ def calculator():
 @_ware("prices_2")
 def scales():
     mesh = Mesh(METAL)
-    mesh.lathe([(0.08, 0), (0.075, 0.018), (0.015, 0.04), (0.01, 0.28), (0.022, 0.3), (0, 0.33)], (0, 0, 0), "brass", 10)
+    mesh.lathe([(0.08, 0), (0.075, 0.018), (0.015, 0.04), (0.01, 0.28), (0.022, 0.3), (0, 0.33)], (0, 0, 0),
+               "brass", 10)
     mesh.rod((-0.14, 0.25, 0), (0.14, 0.29, 0), 0.009, "brass", 6)
     for side in SIDES:
         with mesh.placed((side * 0.135, 0.12 + side * 0.02, 0)):
