@@ -148,8 +148,8 @@ def _laced_shoe(mesh, color, sole, height):
     _sole(mesh, sole)
     arches = [(-0.125, 0.03, 0.07), (-0.09, 0.05, 0.09), (-0.01, 0.051, 0.09),
               (0.075, 0.051, 0.052), (0.115, 0.04, 0.036), (0.133, 0.02, 0.01)]
-    upper = mesh.loft([[(x * half, 0.026 + y * rise, z) for x, y, _ in bow(1, 0, 180)] for z, half,
-                       rise in arches], color)
+    loops = [[(x * half, 0.026 + y * rise, z) for x, y, _ in bow(1, 0, 180)] for z, half, rise in arches]
+    upper = mesh.loft(loops, color)
     upper.paint_faces(lambda center, _: sole if center.z > 0.08 else None)
     mesh.cylinder(0.046, height - 0.04, (0, height / 2 + 0.02, -0.07), color, 10, scale=(1, 1, 1.2))
     mesh.torus(0.04, 0.011, (0, height, -0.07), sole, 10, 4, scale=(1, 1, 1.2))
