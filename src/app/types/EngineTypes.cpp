@@ -1,0 +1,11 @@
+#include "app/types/Types.h"
+
+#include "engine/scene/TypeTable.h"
+
+namespace underbunk {
+
+void AddEngineTypes() {
+    // One line for each feature.
+}
+
+} // namespace underbunk

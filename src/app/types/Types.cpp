@@ -1,0 +1,14 @@
+#include "app/types/Types.h"
+
+namespace underbunk {
+
+void AddAllTypes() {
+    AddEngineTypes();
+    AddCoreTypes();
+    AddServiceTypes();
+    AddPlayerTypes();
+    AddWorldTypes();
+    AddUiTypes();
+}
+
+} // namespace underbunk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/io/IFileSystem.h"
+
+#include <memory>
+
+/// The player's files: saves, tunnel, preferences.
+namespace underbunk::Files {
+
+/// Gives the living Engine its disk, the folder of the game's content and that of the player's data.
+void Mount(std::shared_ptr<IFileSystem> disk, std::string contentFolder, std::string dataFolder);
+
+IFileSystem& Disk();
+const std::string& ContentFolder();
+const std::string& DataFolder();
+
+/// Replaces the file whole or not at all, creating its folder when needed. With a time, the file
+/// bears it from the moment it appears. Throws FileError.
+void Replace(const std::string& path, std::string_view bytes, std::optional<FileTime> writeTime = std::nullopt);
+
+} // namespace underbunk::Files

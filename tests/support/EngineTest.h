@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Scripting.h"
+#include "engine/io/VirtualDevice.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/TypeTable.h"
+#include "support/LogRecorder.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <optional>
+
+namespace underbunk {
+
+/// The folder of the content that ships with the game.
+std::string ShippedContentFolder();
+
+/// A living Engine with an empty scene, the shipped content, all types and a data folder of its own.
+class EngineTest : public testing::Test {
+protected:
+    EngineTest() { Restart(); }
+
+    /// A new Engine on the same folders.
+    void Restart();
+
+    /// Adds a content file, or hides the shipped one, for this test.
+    void WriteContent(const std::string& path, std::string_view text) const { _ownContent.Write(path, text); }
+    /// Builds the node that the JSON describes in the main scene.
+    Node& Build(std::string_view json);
+
+    void RunFrames(int count);
+    void RunSeconds(float seconds);
+
+    LogRecorder log;
+    TemporaryFolder dataFolder;
+    std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
+
+private:
+    TemporaryFolder _ownContent;
+    int _builtCount = 0;
+    std::optional<Engine> _engine;
+};
+
+} // namespace underbunk
