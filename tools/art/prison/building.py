@@ -7,7 +7,7 @@ from kit.space import placement
 from prison.masonry import Rect, footprint, lay_backed, level, sheet, tiling, two_tone, without
 from prison.plan import OPENINGS, SLAB_THICKNESS, WALL_THICKNESS
 
-CELL_WALLS = two_tone("teal", "dark_teal", "sandstone")
+CELL_WALLS = two_tone("teal", "dark_teal", "sandstone", is_bevelled=True)
 CELL_FLOOR = tiling("#9A949B")
 CEILING = "#C9BBA6"
 TRIM = "#B9A48A"
@@ -118,11 +118,12 @@ class Section:
         half, height, depth = opening.width / 2, opening.top - opening.bottom, WALL_THICKNESS + 0.08
         with self.on(opening.wall, opening.middle, opening.bottom, -WALL_THICKNESS / 2) as mesh:
             for x in (-half - 0.06, half + 0.06):
-                mesh.box((0.16, height, depth), (x, height / 2, 0), TRIM, 0.02, cuts=(1, 1 + int(height / 1.1), 1))
-            beam, cuts = (opening.width + 0.36, 0.16, depth + 0.05), (1 + int(half), 1, 1)
+                mesh.box((0.16, height, depth), (x, height / 2, 0), TRIM, 0.02, cuts=(1, 1 + int(height / 1.4), 1)).trim(
+                    lambda _, normal: abs(normal.y) > 0.1)
+            beam, cuts = (opening.width + 0.36, 0.16, depth + 0.05), (1 + int(half / 1.1), 1, 1)
             mesh.box(beam, (0, height + 0.06, 0), TRIM, 0.02, cuts=cuts)
             if opening.is_window:
                 mesh.box(beam, (0, -0.06, 0), TRIM, 0.02, cuts=cuts)
                 count = round(opening.width / 0.23)
                 for x in (opening.width * i / count - half for i in range(1, count)):
-                    mesh.tube([(x, height * t, 0) for t in (0, 0.5, 1)], 0.022, "iron", 5, caps=False)
+                    mesh.rod((x, 0, 0), (x, height, 0), 0.022, "iron", 6, caps=False)

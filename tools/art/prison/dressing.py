@@ -77,6 +77,12 @@ def carton(mesh, at, size, color="#C79A62"):
     mesh.box((0.07, size[1] * 0.5, size[2] + 0.012), center + Vector((0, size[1] / 4 + 0.006, 0)), "cream", 0)
 
 
+def toolbox(mesh, at, color):
+    with mesh.placed(at):
+        mesh.box((0.5, 0.2, 0.24), (0, 0.1, 0), color, 0.03)
+        mesh.tube([(-0.1, 0.2, 0), (-0.08, 0.26, 0), (0.08, 0.26, 0), (0.1, 0.2, 0)], 0.014, "black", 4)
+
+
 def barrel(mesh, at, color):
     profile = [(0.3, 0), (0.3, 0.27), (0.32, 0.3), (0.3, 0.33), (0.3, 0.57), (0.32, 0.6), (0.3, 0.63), (0.31, 0.9),
                (0.28, 0.9), (0.28, 0.87)]

@@ -15,6 +15,7 @@ from prison.plan import COURSE
 Rect = namedtuple("Rect", "u0 u1 v0 v1")
 
 BACKING_DEPTH = 0.06
+JOINT_SHADE = 0.5
 
 
 @dataclass(frozen=True)
@@ -26,11 +27,12 @@ class Bond:
     height: float = COURSE
     stagger: float = 0.5
     joint: float = 0.022
-    variation: float = 0.11
+    variation: float = 0.12
+    is_bevelled: bool = False  # Worth its triangles only where the player stands close and stays long.
 
 
-def two_tone(lower, stripe, upper, length=0.8):
-    return Bond(lambda _, row: lower if row < 2 else stripe if row == 2 else upper, length)
+def two_tone(lower, stripe, upper, **bond):
+    return Bond(lambda _, row: lower if row < 2 else stripe if row == 2 else upper, **bond)
 
 
 def tiling(*colors, side=0.75):
@@ -98,11 +100,21 @@ def _divide(start, end, step, shift=0):
 def _block(mesh, surface, rect, bond, color):
     chance = random.Random(str([round(value, 2) for value in surface(rect.u0, rect.v0, 0)]))
     color = shade(color, 1 + chance.uniform(-bond.variation, bond.variation))
-    places = [(u, v, 0) for u, v in corners(rect, bond.joint)] + [(u, v, -bond.joint * 0.8) for u, v in corners(rect)]
-    faces = [[0, 1, 2, 3]] + [[i + 4, (i + 1) % 4 + 4, (i + 1) % 4, i] for i in range(4)]
-    block = _add(mesh, surface, places, faces, color)
+    block = _add(mesh, surface, *(_bevelled if bond.is_bevelled else _flat)(rect, bond.joint), color)
     rim = block.points[4:]
-    block.paint(lambda point: shade(color, 0.55) if point in rim else None)
+    block.paint(lambda point: shade(color, JOINT_SHADE) if point in rim else None)
+
+
+def _bevelled(rect, joint):
+    places = [(u, v, 0) for u, v in corners(rect, joint)] + [(u, v, -joint * 0.8) for u, v in corners(rect)]
+    return places, [[0, 1, 2, 3]] + [[i + 4, (i + 1) % 4 + 4, (i + 1) % 4, i] for i in range(4)]
+
+
+def _flat(rect, joint):
+    """Six triangles for ten: a joint painted along two edges, the neighbours bringing the other two."""
+    face = corners(rect._replace(u0=rect.u0 + joint * 1.7, v0=rect.v0 + joint * 1.7))
+    rim = [(rect.u0, rect.v1), (rect.u0, rect.v0), (rect.u1, rect.v0)]
+    return [(u, v, 0) for u, v in face + rim], [[0, 1, 2, 3], [4, 5, 0, 3], [5, 6, 1, 0]]
 
 
 def _add(mesh, surface, places, faces, color):

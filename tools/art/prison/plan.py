@@ -5,7 +5,6 @@ from dataclasses import dataclass
 WALL_THICKNESS = 0.3
 SLAB_THICKNESS = 0.125
 COURSE = 0.375  # One row of blocks. Rooms and openings are a whole number of rows high.
-HOLE_HALF_WIDTH = 0.75
 
 NORTH, EAST, SOUTH, WEST = 0, 90, 180, 270  # As yaw, in degrees.
 
@@ -135,6 +134,7 @@ CANTEEN = Room(6.75, 14.25, -8.3, -1.3, 3.75)
 WAREHOUSE = Room(6.75, 16.75, -16.6, -8.6, 3.75)
 GARAGE = Room(17.05, 23.55, -17.6, -7.6, 4.5)
 
+HOLE = Room(-0.75, 0.75, -0.75, 0.75, 0)
 DIRT = Room(-4, 4, -4, 4, -SLAB_THICKNESS)
 DIRT_BOTTOM = -11.0
 DRAIN_FLOOR = -13.5

@@ -5,11 +5,10 @@ from prison import dressing, signs
 from prison.bars import DOOR_WIDTH, RAIL_HEIGHT, barred_front, cell_door
 from prison.building import CEILING, CELL_FLOOR, CELL_WALLS, TRIM, Section, prison_model
 from prison.masonry import Rect, footprint, sheet
-from prison.plan import (CELL_GROWTH, DIRT, DRAIN_FLOOR, EAST, HOLE_HALF_WIDTH, LARGEST_PLAYER_CELL, PLAYER_CELL,
+from prison.plan import (CELL_GROWTH, DIRT, DRAIN_FLOOR, EAST, HOLE, LARGEST_PLAYER_CELL, PLAYER_CELL,
                          SLAB_THICKNESS, WALL_THICKNESS, WEST, Room)
 
 CELL = PLAYER_CELL
-HOLE = Room(-HOLE_HALF_WIDTH, HOLE_HALF_WIDTH, -HOLE_HALF_WIDTH, HOLE_HALF_WIDTH, 0)
 TOILET_Z = 1.6
 
 
@@ -117,7 +116,7 @@ def _floor_spots(cell):
     cell.spot("Carpet")
     cell.spot("GuardTrade", (-0.35, 0, -2.1), 10)
     for number, (x, z) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)), 1):
-        cell.spot(f"Tile{number}", (x * HOLE_HALF_WIDTH / 2, 0, z * HOLE_HALF_WIDTH / 2))
+        cell.spot(f"Tile{number}", (x * HOLE.east / 2, 0, z * HOLE.north / 2))
 
 
 def _volume(cell):

@@ -9,6 +9,7 @@ from kit import Vector, ring, shade
 
 FONT = str(Path(__file__).resolve().parents[3] / "content" / "fonts" / "Lato-Black.ttf")
 SOOT = "#3B2F2A"
+FLOOR_PAINT = "#D9B23A"
 
 
 def lettering(mesh, text, height, at, color, tilt=0):
@@ -60,7 +61,7 @@ def tally(mesh, days):
             stroke(mesh, [(x, y - 0.1), (x + chance.uniform(-0.015, 0.015), y + chance.uniform(0.08, 0.12))])
 
 
-def noughts_and_crosses(mesh, color="white"):
+def noughts_and_crosses(mesh, color=SOOT):
     for line in (-0.08, 0.08):
         stroke(mesh, [(line, -0.24), (line + 0.015, 0.24)], color)
         stroke(mesh, [(-0.24, line), (0.24, line - 0.015)], color)
