@@ -23,7 +23,7 @@ public:
     /// Not yet available in the constructor.
     Node& GetNode() const { return *_node; }
     /// Tells components of one type on one node apart: "opened" for "BoxCollider#opened".
-    const std::string& Label() const { return _label; }
+    const std::string& Qualifier() const { return _qualifier; }
 
     bool IsEnabled() const { return _isEnabled; }
     void SetEnabled(bool isEnabled);
@@ -56,7 +56,7 @@ private:
     void Retire();
 
     Node* _node = nullptr;
-    std::string _label;
+    std::string _qualifier;
     bool _isEnabled = true;
     bool _isAwake = false;
     bool _isLive = false;

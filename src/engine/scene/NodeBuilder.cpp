@@ -40,14 +40,15 @@ void NodeBuilder::Fill(Node& node, const Blueprint& blueprint) {
     const std::string place = fmt::format("{}: node {}", blueprint.files, node.Path());
     if (!blueprint.spot.is_null()) _spots.push_back({&node, ContentValue(blueprint.spot, place + " > at", &node)});
     AddComponents(node, ContentValue(blueprint.components, place, &node));
-    for (const Blueprint& child : blueprint.children) Fill(node.Adopt(std::make_unique<Node>(child.name), false), child);
+    for (const Blueprint& child : blueprint.children)
+        Fill(node.Adopt(std::make_unique<Node>(child.name), false), child);
 }
 
 void NodeBuilder::AddComponents(Node& node, const ContentValue& components) {
     for (const std::string& key : components.Names()) {
         const std::size_t mark = key.find('#');
         Component& component = node.Attach(TypeTable::Make<Component>(key.substr(0, mark), components));
-        if (mark != std::string::npos) component._label = key.substr(mark + 1);
+        if (mark != std::string::npos) component._qualifier = key.substr(mark + 1);
         _components.push_back({&component, components.Member(key).value()});
     }
 }

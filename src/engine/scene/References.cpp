@@ -26,7 +26,7 @@ std::vector<Ref<Component>> ResolveComponents(const ContentValue& source) {
     auto components = ResolveNode(source).GetComponents<Component>();
     const auto reference = source.As<std::string>();
     if (const std::size_t mark = reference.find('#'); mark != std::string::npos) {
-        std::erase_if(components, [&](const auto& each) { return each->Label() != reference.substr(mark + 1); });
+        std::erase_if(components, [&](const auto& each) { return each->Qualifier() != reference.substr(mark + 1); });
     }
     return components;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/gui/layout/Layout.h"
+
+#include <vector>
+
+namespace underbunk {
+
+/// The root of an interface that stands in the world, in its node's XY plane and centred on it. It
+/// reads rightly from both sides, hides behind what stands before it, and takes no fingers.
+class WorldCanvas final : public Component {
+public:
+    /// The enabled ones.
+    static const std::vector<Ref<WorldCanvas>>& All();
+
+    void Describe(Fields& fields) override;
+
+    Placement RootPlacement() const;
+    /// From canvas units to the world, for a viewer there; absent when he is too far off to see it.
+    std::optional<Mat4> ToWorld(const Pose& viewer) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec2 _size{400, 200};
+    float _unitsPerMetre = 400;
+    float _visibleDistance = 20;
+    bool _facesCamera = false;
+};
+
+} // namespace underbunk
