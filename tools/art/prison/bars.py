@@ -1,6 +1,7 @@
 """The barred front of a cell and its door, built round the front's middle with +Z towards the hall."""
 
 from kit import Mesh
+from prison.masonry import is_level
 from prison.plan import COURSE
 
 HEIGHT = 7 * COURSE
@@ -11,10 +12,6 @@ STEEL = "#4F6088"
 
 # (bottom, top) of the colliders. The look ray passes between them, and a body does not.
 SOLID_BANDS = ((0, RAIL_HEIGHT), (2.0, DOOR_HEIGHT))
-
-
-def _is_end(_, normal):
-    return abs(normal.y) > 0.1
 
 
 def grille(mesh, start, end, bottom, top, rails, color=STEEL):
@@ -33,7 +30,7 @@ def barred_front(section, width, hinge):
     grille(mesh, -half, half, DOOR_HEIGHT, HEIGHT, [DOOR_HEIGHT + 0.04])
     section.solid((width, HEIGHT - DOOR_HEIGHT, 0.1), (0, (HEIGHT + DOOR_HEIGHT) / 2, 0))
     for x in (hinge - 0.04, hinge + DOOR_WIDTH + 0.04):
-        mesh.box((0.08, DOOR_HEIGHT, 0.09), (x, DOOR_HEIGHT / 2, 0), STEEL, 0.012).trim(_is_end)
+        mesh.box((0.08, DOOR_HEIGHT, 0.09), (x, DOOR_HEIGHT / 2, 0), STEEL, 0.012).trim(is_level)
     for start, end in ((-half, hinge), (hinge + DOOR_WIDTH, half)):
         if end - start > 0.2:
             grille(mesh, start, end, 0, DOOR_HEIGHT, [0.1, RAIL_HEIGHT - 0.04])
@@ -48,7 +45,7 @@ def cell_door(section, name, hinge, has_bell=False):
     with mesh.placed(rot=(0, section.yaw, 0)):
         grille(mesh, 0, DOOR_WIDTH, 0.1, DOOR_HEIGHT - 0.05, [0.1, RAIL_HEIGHT - 0.04, DOOR_HEIGHT - 0.05], color)
         for x in (0.035, DOOR_WIDTH - 0.035):
-            mesh.box((0.06, DOOR_HEIGHT - 0.06, 0.07), (x, DOOR_HEIGHT / 2 + 0.02, 0), color, 0.012).trim(_is_end)
+            mesh.box((0.06, DOOR_HEIGHT - 0.06, 0.07), (x, DOOR_HEIGHT / 2 + 0.02, 0), color, 0.012).trim(is_level)
         for y in (0.45, 1.8):
             mesh.cylinder(0.05, 0.18, (0, y, 0.02), "dark_grey", 6)
         _lock(mesh, DOOR_WIDTH - 0.2, has_bell)

@@ -1,10 +1,11 @@
 """What every room has: a shell of floor, walls and ceiling, colliders, lamps and named spots."""
 
 from contextlib import contextmanager
+from math import ceil
 
 from kit import Mesh, Node, Vector, glowing, model
 from kit.space import placement
-from prison.masonry import Rect, footprint, lay_backed, level, sheet, tiling, two_tone, without
+from prison.masonry import Rect, footprint, is_level, lay_backed, level, sheet, tiling, two_tone, without
 from prison.plan import OPENINGS, SLAB_THICKNESS, WALL_THICKNESS
 
 CELL_WALLS = two_tone("teal", "dark_teal", "sandstone", is_bevelled=True)
@@ -118,8 +119,8 @@ class Section:
         half, height, depth = opening.width / 2, opening.top - opening.bottom, WALL_THICKNESS + 0.08
         with self.on(opening.wall, opening.middle, opening.bottom, -WALL_THICKNESS / 2) as mesh:
             for x in (-half - 0.06, half + 0.06):
-                mesh.box((0.16, height, depth), (x, height / 2, 0), TRIM, 0.02, cuts=(1, 1 + int(height / 1.4), 1)).trim(
-                    lambda _, normal: abs(normal.y) > 0.1)
+                jamb = mesh.box((0.16, height, depth), (x, height / 2, 0), TRIM, 0.02, cuts=(1, ceil(height / 1.4), 1))
+                jamb.trim(is_level)
             beam, cuts = (opening.width + 0.36, 0.16, depth + 0.05), (1 + int(half / 1.1), 1, 1)
             mesh.box(beam, (0, height + 0.06, 0), TRIM, 0.02, cuts=cuts)
             if opening.is_window:

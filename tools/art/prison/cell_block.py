@@ -72,7 +72,7 @@ def inmate_cell(number, room, paint, blanket, add_belongings):
         mesh.box((0.7, 0.04, 0.45), (0.75, RAIL_HEIGHT - 0.02, 0.24), "steel", 0.012)
         with section.placed((-1.0, 0, -2.92)):
             _cot(section, blanket)
-            section.spot(f"{name}Sleep", (0, MATTRESS_TOP, 0))
+            section.spot(f"{name}Sleep", (0, MATTRESS_TOP, 0.15))
         add_belongings(section)
         section.spot(f"{name}Bed", (0.1, 0, -2.3))
         section.spot(f"{name}Idling", (-0.25, 0, -1.2))

@@ -1,6 +1,7 @@
 """Fixed furnishings that several rooms share. Each faces +Z, from its foot or from its wall."""
 
 from kit import Vector, ring, shade
+from prison.masonry import is_level
 from prison.signs import stroke
 
 PIPE = "#B0402C"
@@ -67,7 +68,7 @@ def crate(mesh, at, side=0.8, yaw=0, color="light_wood"):
             mesh.box((1.01, 0.12, 1.01), (0, y, 0), color, 0)
         for turn in range(0, 360, 90):
             with mesh.placed(rot=(0, turn, 0)):
-                mesh.box((0.12, 0.76, 0.12), (0.44, 0.5, 0.44), color, 0).trim(lambda _, normal: abs(normal.y) > 0.9)
+                mesh.box((0.12, 0.76, 0.12), (0.44, 0.5, 0.44), color, 0).trim(is_level)
                 stroke(mesh, [(-0.41, 0.1), (0.41, 0.9)], color, 0.13, out=0.485)
 
 

@@ -44,6 +44,11 @@ def level(y, up=1):
     return lambda x, z, out=0: (x, y + out * up, z)
 
 
+def is_level(_, normal):
+    """Trims the ends off an upright, where nobody sees them."""
+    return abs(normal.y) > 0.1
+
+
 def footprint(room, margin=0):
     return Rect(room.west - margin, room.east + margin, room.south - margin, room.north + margin)
 

@@ -7,11 +7,11 @@ from prison.building import Section, prison_model
 from prison.masonry import Rect, footprint, level, sheet, without
 from prison.plan import DIRT, GARAGE_GATE, SLAB_THICKNESS, WALL_THICKNESS, Room
 
-YARD = Room(-22, 32, -26, 18, 3.6)
+YARD = Room(-26, 34, -30, 24, 3.0)
 GROUND = -0.08
 ROAD = Rect(GARAGE_GATE.start - 0.4, GARAGE_GATE.end + 0.4, GARAGE_GATE.wall.offset + WALL_THICKNESS / 2, 70)
-WATCHTOWERS = ((-2.2, YARD.north + 1.5), (ROAD.u1 + 4, YARD.north + 1.5), (YARD.west - 1.5, -8), (2, YARD.south - 1.5))
-STONE = "#B5A48E"
+WATCHTOWERS = ((-1.5, YARD.north + 1.5), (ROAD.u1 + 4, YARD.north + 1.5), (YARD.west - 1.5, -8), (2, YARD.south - 1.5))
+STONE = "#D4C4AC"
 
 
 @prison_model("outside", reach=1.5)
@@ -65,7 +65,7 @@ def _countryside(mesh):
     chance = random.Random(7)
     for number in range(10):
         side = 1 if number % 2 else -1
-        foot = Vector((GARAGE_GATE.middle + side * chance.uniform(4.5, 9), 0, YARD.north + 6 + number * 3.5))
+        foot = Vector((GARAGE_GATE.middle + side * chance.uniform(4.5, 9), 0, YARD.north + 6 + number * 3))
         mesh.cylinder(0.3, 3, foot + Vector((0, 1.4, 0)), "dark_wood", 5)
         mesh.rock((2.3, 2.6, 2.3), foot + Vector((0, 4.4, 0)), chance.choice(("green", "dark_green")), number)
     for x, height in ((5, 9), (33, 7), (56, 11)):

@@ -3,10 +3,10 @@
 from kit import Node, Vector
 from prison import dressing, signs
 from prison.bars import DOOR_WIDTH, RAIL_HEIGHT, barred_front, cell_door
-from prison.building import CEILING, CELL_FLOOR, CELL_WALLS, TRIM, Section, prison_model
+from prison.building import CELL_FLOOR, CELL_WALLS, TRIM, Section, prison_model
 from prison.masonry import Rect, footprint, sheet
-from prison.plan import (CELL_GROWTH, DIRT, DRAIN_FLOOR, EAST, HOLE, LARGEST_PLAYER_CELL, PLAYER_CELL,
-                         SLAB_THICKNESS, WALL_THICKNESS, WEST, Room)
+from prison.plan import (CELL_GROWTH, DIRT, DRAIN_FLOOR, EAST, HOLE, LARGEST_PLAYER_CELL, PLAYER_CELL, SLAB_THICKNESS,
+                         WALL_THICKNESS, WEST, Room)
 
 CELL = PLAYER_CELL
 TOILET_Z = 1.6
@@ -28,7 +28,7 @@ def player_cell():
 def _shell(cell):
     cell.floor(LARGEST_PLAYER_CELL, CELL_FLOOR, [footprint(HOLE)])
     for edge in HOLE.walls:
-        sheet(cell.mesh, edge.point, Rect(edge.start, edge.end, -SLAB_THICKNESS, -0.01), "concrete", cell=0.75)
+        sheet(cell.mesh, edge.point, Rect(edge.start, edge.end, -SLAB_THICKNESS, 0), "concrete", cell=0.75)
     cell.ceiling(CELL)
     cell.wall(CELL.south_wall, CELL_WALLS)
     for wall in (CELL.west_wall, CELL.east_wall):
@@ -50,7 +50,7 @@ def back_wall():
     sleeve = Room(room.west - recess, room.east + recess, CELL.north, room.north, room.height + recess)
     with annex.placed((0, 0, -room.north)) as mesh:
         annex.wall(room.north_wall, CELL_WALLS)
-        annex.ceiling(sleeve, CEILING)
+        annex.ceiling(sleeve)
         for wall in (sleeve.west_wall, sleeve.east_wall):
             annex.wall_face(wall, CELL_WALLS)
             with annex.on(wall, room.north) as post:
@@ -84,7 +84,7 @@ def _west_side(cell):
     with cell.on(wall, -0.45, 1.2) as mesh:
         dressing.shelf(mesh, 0.9)
         dressing.books(mesh, (-0.38, 0, 0.11))
-        cell.spot("Spoon", (0.12, 0, 0.15), 70)
+        cell.spot("Spoon", (0.08, 0.02, 0.15), 70)
     with cell.on(wall, -1.65, 2.06) as mesh:
         signs.tally(mesh, 23)
     with cell.on(wall, -0.5, 1.85) as mesh:
@@ -99,10 +99,10 @@ def _east_side(cell):
         dressing.sink(mesh)
         cell.solid((0.5, 0.2, 0.36), (0, 0.78, 0.18))
         cell.spot("Mirror", (0, 1.55, 0))
-    with cell.on(wall, -0.75, 2.3) as mesh:
-        mesh.box((0.95, 0.4, 0.08), (0, 0, 0.04), "iron", 0.02)
-        signs.patch(mesh, 0.85, 0.3, (0, 0, 0.085), "black")
-        cell.spot("Countdown", (0, 0, 0.095))
+    with cell.on(wall, -0.75, 2.25):
+        cell.spot("Countdown")
+    with cell.on(wall, -2.0, 1.5):
+        signs.noughts_and_crosses(mesh)
 
 
 def _floor_spots(cell):

@@ -107,8 +107,9 @@ def _vault(z, around, out):
 
 def _tunnel(section):
     rows, lining = 19, Rect(TUNNEL.south, TUNNEL.north, 0, GIRTH)
-    lay(section.mesh, _vault, lining,
-        replace(BRICKS, paint=lambda column, row: BRICKS.paint(column, min(row, rows - 1 - row)), height=GIRTH / rows))
+    bond = replace(BRICKS, paint=lambda column, row: BRICKS.paint(column, min(row, rows - 1 - row)),
+                   height=GIRTH / rows, is_bevelled=True)
+    lay(section.mesh, _vault, lining, bond)
     sheet(section.mesh, _vault, lining, "black", cell=1, out=-0.2)
     lay_backed(section.mesh, level(0), footprint(TUNNEL), FLAGS)
     passage = replace(TUNNEL, west=TUNNEL.west + 0.1, east=TUNNEL.east - 0.1, height=TUNNEL.height - 0.1)
@@ -126,7 +127,7 @@ def _shaft(section):
         for x in (-0.33, -0.11, 0.11, 0.33):
             mesh.box((0.04, 0.04, 1.1 - abs(x) * 0.6), (x, -0.04, 0), "black", 0)
     section.node.child("ManholeLight", at=section.world((0, 2.8, SHAFT.z))).light(MOONLIGHT, 1.4, 7)
-    section.spot("Ladder", (0, 0, SHAFT.north - 0.18), SOUTH)
+    section.spot("Ladder", (0, 0, SHAFT.north - 0.16), SOUTH)
 
 
 def _water(mesh):

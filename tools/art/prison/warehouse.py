@@ -8,10 +8,11 @@ from prison.plan import EAST, GARAGE_DOORWAY, NORTH, SOUTH, WALL_THICKNESS, WARE
 
 ROOM = WAREHOUSE
 WALLS = Bond(lambda _, row: "#5E6B78" if row < 2 else "#B9714F", length=1.1, variation=0.17)
-PLINTH_HEIGHT = 0.6
+PLINTH_HEIGHT = 0.5
+TAG_POST_HEIGHT = 0.75
 
-FLOOR_BAYS = (*((x, -9.45, SOUTH) for x in (10.6, 12.35, 14.1, 15.85)),
-              *((x, -15.75, NORTH) for x in (12.1, 13.95, 15.8)))
+FLOOR_BAYS = (*((x, -9.25, SOUTH) for x in (10.6, 12.35, 14.1, 15.85)),
+              *((x, -15.95, NORTH) for x in (12.1, 13.95, 15.8)))
 PLINTHS = (11.0, 12.5, 14.0)
 WALL_DISPLAYS = (-10.85, -14.35)
 
@@ -61,28 +62,30 @@ def _display(section, name, at, tag):
 
 def _bay(section, name, width, depth):
     """A mat for something large, with a post for its price tag."""
-    mesh, x, z = section.mesh, width / 2 - 0.25, depth / 2
+    mesh, x, z = section.mesh, width / 2 - 0.12, depth / 2
     sheet(mesh, level(0.004), Rect(-width / 2, width / 2, -z, z), signs.FLOOR_PAINT, cell=1)
     sheet(mesh, level(0.008), Rect(0.06 - width / 2, width / 2 - 0.06, 0.06 - z, z - 0.06), "#4E6470", cell=1)
-    mesh.lathe([(0.11, 0), (0.1, 0.03), (0.016, 0.05), (0.016, 0.95)], (x, 0, z), "dark_grey", 6)
-    _display(section, name, (0, 0.01, -0.05), (x, 0.95, z + 0.03))
+    mesh.lathe([(0.11, 0), (0.1, 0.03), (0.016, 0.05), (0.016, TAG_POST_HEIGHT - 0.01)], (x, 0, z), "dark_grey", 6)
+    mesh.box((0.42, 0.02, 0.14), (x, TAG_POST_HEIGHT - 0.01, z), "dark_grey", 0)
+    _display(section, name, (0, 0.01, -0.05), (x, TAG_POST_HEIGHT, z))
 
 
 def _furniture_displays(section):
     names = (f"Furniture{number}" for number in range(1, 13))
     for x, z, yaw in FLOOR_BAYS:
         with section.placed((x, 0, z), yaw):
-            _bay(section, next(names), 1.65, 1.55)
+            _bay(section, next(names), 1.35, 1.15)
     for x in PLINTHS:
         with section.placed((x, 0, ROOM.z)) as mesh:
             mesh.box((1.0, PLINTH_HEIGHT - 0.06, 0.9), (0, PLINTH_HEIGHT / 2 - 0.03, 0), "dark_teal", 0.02)
             mesh.box((1.1, 0.06, 1.0), (0, PLINTH_HEIGHT - 0.03, 0), "light_wood", 0.015)
             section.obstacle((1.0, PLINTH_HEIGHT, 0.9))
-            _display(section, next(names), (0, PLINTH_HEIGHT, 0), (0, 0.45, 0.52))
+            _display(section, next(names), (-0.08, PLINTH_HEIGHT, -0.1), (0.32, PLINTH_HEIGHT, 0.4))
     for z in WALL_DISPLAYS:
         with section.on(ROOM.east_wall, z) as mesh:
-            mesh.box((1.1, 1.7, 0.04), (0, 1.6, 0.02), "cream", 0.012, cuts=(1, 2, 1))
-            _display(section, next(names), (0, 1.78, 0.045), (0, 0.98, 0.06))
+            mesh.box((1.0, 1.4, 0.04), (0, 1.65, 0.02), "cream", 0.012, cuts=(1, 2, 1))
+            mesh.box((1.0, 0.04, 0.22), (0, 0.95, 0.11), "wood", 0.012)
+            _display(section, next(names), (0, 1.78, 0.055), (0, 0.97, 0.13))
 
 
 def _upgrade_displays(section):
@@ -95,9 +98,9 @@ def _upgrade_displays(section):
 def _keepers_corner(section):
     mesh = section.mesh
     dressing.counter(section, 3.4, "dark_wood", "light_wood")
-    for name, x in (("Dynamite", -1.3), ("Glowstick", -0.7), ("Compass", 1.3)):
-        _display(section, name, (x, 1.0, 0.05), (x, 0.82, 0.4))
-    section.spot("Keeper", (0.3, 0, -0.75))
+    for name, x, y in (("Dynamite", -1.1, 1.17), ("Glowstick", -0.3, 1.13), ("Compass", 1.5, 1.0)):
+        _display(section, name, (x, y, 0.18), (x - 0.35, 1.0, 0.2))
+    section.spot("Keeper", (0.4, 0, -0.75))
     with section.placed((0, 0, -1.68)):
         _rack(section)
     dressing.crate(mesh, (2.15, 0, -1.45))
