@@ -5,5 +5,5 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET bullet freetype2 gles
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET sdl2 libcurl)
 
 link_libraries(PkgConfig::Fmt)
-set(ENGINE_LIBRARIES PkgConfig::EngineLibraries)
+set(ENGINE_LIBRARIES PkgConfig::EngineLibraries tinygltf)
 set(PLATFORM_LIBRARIES PkgConfig::PlatformLibraries)

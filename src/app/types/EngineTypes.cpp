@@ -1,11 +1,13 @@
 #include "app/types/Types.h"
 
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/TypeTable.h"
 
 namespace underbunk {
 
 void AddEngineTypes() {
     // One line for each feature.
+    AddRenderTypes();
 }
 
 } // namespace underbunk
