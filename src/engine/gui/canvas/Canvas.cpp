@@ -1,7 +1,7 @@
 #include "engine/gui/canvas/Canvas.h"
 
 #include "engine/base/Screen.h"
-#include "engine/gui/drawing/InterfaceRenderer.h"
+#include "engine/gui/drawing/InterfacePass.h"
 #include "engine/gui/graphics/Graphic.h"
 #include "engine/gui/pointers/PointerDispatcher.h"
 #include "engine/io/Fields.h"
@@ -59,7 +59,7 @@ std::vector<Ref<Node>> Canvas::Raycast(Vec2 screenPoint) const {
 
 void Canvas::OnEnable() {
     Engine::State<PointerDispatcher>();
-    InterfaceRenderer::Join();
+    Engine::State<InterfacePass>();
     const auto sortOrderOf = [](const Ref<Canvas>& canvas) { return canvas->_sortOrder; };
     enabledCanvases->insert(std::ranges::upper_bound(*enabledCanvases, _sortOrder, {}, sortOrderOf), this);
 }

@@ -1,19 +1,12 @@
 #include "engine/gui/canvas/WorldCanvas.h"
 
 #include "engine/base/Engine.h"
-#include "engine/gui/drawing/InterfaceRenderer.h"
+#include "engine/gui/drawing/InterfacePass.h"
 #include "engine/io/Fields.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace underbunk {
-namespace {
-
-const EngineLocal<std::vector<Ref<WorldCanvas>>> enabledWorldCanvases;
-
-} // namespace
-
-const std::vector<Ref<WorldCanvas>>& WorldCanvas::All() { return *enabledWorldCanvases; }
 
 void WorldCanvas::Describe(Fields& fields) {
     fields.Optional("size", _size);
@@ -36,11 +29,6 @@ std::optional<Mat4> WorldCanvas::ToWorld(const Pose& viewer) const {
     return glm::scale(glm::translate(Mat4(), node.Position()) * glm::mat4_cast(rotation), scale);
 }
 
-void WorldCanvas::OnEnable() {
-    InterfaceRenderer::Join();
-    enabledWorldCanvases->emplace_back(this);
-}
-
-void WorldCanvas::OnDisable() { std::erase(*enabledWorldCanvases, Ref(this)); }
+void WorldCanvas::Awake() { Engine::State<InterfacePass>(); }
 
 } // namespace underbunk

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "engine/gui/layout/Layout.h"
-
-#include <vector>
+#include "engine/render/Listed.h"
 
 namespace underbunk {
 
 /// The root of an interface that stands in the world, in its node's XY plane and centred on it. It
 /// reads rightly from both sides, hides behind what stands before it, and takes no fingers.
-class WorldCanvas final : public Component {
+class WorldCanvas final : public Listed<WorldCanvas> {
 public:
-    /// The enabled ones.
-    static const std::vector<Ref<WorldCanvas>>& All();
-
     void Describe(Fields& fields) override;
 
     Placement RootPlacement() const;
@@ -20,8 +16,7 @@ public:
     std::optional<Mat4> ToWorld(const Pose& viewer) const;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
 
     Vec2 _size{400, 200};
     float _unitsPerMetre = 400;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/gui/graphics/Graphic.h"
-#include "engine/gui/graphics/Picture.h"
 #include "engine/gui/graphics/Sprite.h"
+#include "engine/render/Picture.h"
 
 #include <cstdint>
 #include <memory>
