@@ -19,7 +19,7 @@ namespace underbunk {
 namespace {
 
 /// Filtering straight alpha would draw a fringe round every sprite.
-Picture Premultiplied(Picture picture) {
+Bitmap Premultiplied(Bitmap picture) {
     for (auto pixel = picture.pixels.begin(); pixel != picture.pixels.end(); pixel += 4) {
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * pixel[3] / 255);
     }
@@ -30,7 +30,7 @@ Picture Premultiplied(Picture picture) {
 
 class InterfacePass::Resources {
 public:
-    explicit Resources(const Picture& atlas) : _atlas(atlas), _atlasSize(atlas.width, atlas.height) {
+    explicit Resources(const Bitmap& atlas) : _atlas(atlas), _atlasSize(atlas.width, atlas.height) {
         using Vertex = Painter::Vertex;
         _atlas.Bind();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2); // Beyond it the sprites run into each other.
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    const gl::Texture& TextureOf(const std::shared_ptr<const Picture>& picture) {
+    const gl::Texture& TextureOf(const std::shared_ptr<const Bitmap>& picture) {
         if (!picture) return _atlas;
         const auto found = _pictures.find(picture);
         return (found != _pictures.end() ? found : _pictures.emplace(picture, Premultiplied(*picture)).first)->second;
@@ -72,7 +72,7 @@ private:
     gl::Texture _atlas;
     Vec2 _atlasSize;
     GlyphAtlas _glyphs;
-    std::map<std::weak_ptr<const Picture>, gl::Texture, std::owner_less<>> _pictures;
+    std::map<std::weak_ptr<const Bitmap>, gl::Texture, std::owner_less<>> _pictures;
 };
 
 InterfacePass::InterfacePass() { Renderer::AddPass(*this); }
@@ -108,7 +108,7 @@ void InterfacePass::DrawOverlay(Vec2 screenSize) {
 }
 
 InterfacePass::Resources& InterfacePass::GetResources() {
-    if (!_resources) _resources = std::make_unique<Resources>(Premultiplied(Picture(SpriteAtlas::Get().image)));
+    if (!_resources) _resources = std::make_unique<Resources>(Premultiplied(Bitmap(SpriteAtlas::Get().image)));
     return *_resources;
 }
 

@@ -47,7 +47,7 @@ void Painter::DrawSolid(const Area& area, Color color) {
     if (const Sprite* white = Sprite::Find("white")) DrawSprite(*white, area, color, {Vec2(0.5f), Vec2(0.5f)});
 }
 
-void Painter::DrawPicture(const std::shared_ptr<const Picture>& picture, const Area& area, Color color) {
+void Painter::DrawPicture(const std::shared_ptr<const Bitmap>& picture, const Area& area, Color color) {
     Use(picture);
     AddQuad({area, {{0, 1}, {1, 0}}, color});
 }
@@ -64,7 +64,7 @@ Area Painter::TextureOf(const Sprite& sprite) const {
     return {Vec2(pixels.min.x, pixels.max.y) / _atlasSize, Vec2(pixels.max.x, pixels.min.y) / _atlasSize};
 }
 
-void Painter::Use(const std::shared_ptr<const Picture>& picture) {
+void Painter::Use(const std::shared_ptr<const Bitmap>& picture) {
     if (_batches.empty() || _batches.back().picture != picture) _batches.push_back({picture, {}});
 }
 

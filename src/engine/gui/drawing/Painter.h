@@ -3,7 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/gui/graphics/Sprite.h"
 #include "engine/gui/layout/Layout.h"
-#include "engine/render/Picture.h"
+#include "engine/render/Bitmap.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +24,7 @@ public:
         Vec4 clipDistances; ///< To the four sides of the clip; one is negative outside it.
     };
     struct Batch {
-        std::shared_ptr<const Picture> picture; ///< Null for the atlas.
+        std::shared_ptr<const Bitmap> picture; ///< Null for the atlas.
         std::vector<Vertex> vertices;
     };
 
@@ -39,7 +39,7 @@ public:
     /// Clockwise from the top, for a fraction of the full turn.
     void DrawSector(const Sprite& sprite, const Area& area, Color color, float fraction);
     void DrawSolid(const Area& area, Color color);
-    void DrawPicture(const std::shared_ptr<const Picture>& picture, const Area& area, Color color);
+    void DrawPicture(const std::shared_ptr<const Bitmap>& picture, const Area& area, Color color);
     /// `weight` thickens the letter on each side, in ems.
     void DrawGlyph(char32_t character, Vec2 pen, float fontSize, float weight, Color color);
 
@@ -53,7 +53,7 @@ private:
     };
 
     Area TextureOf(const Sprite& sprite) const;
-    void Use(const std::shared_ptr<const Picture>& picture);
+    void Use(const std::shared_ptr<const Bitmap>& picture);
     void AddQuad(const Patch& patch);
     void AddVertex(const Patch& patch, Vec2 fraction);
 

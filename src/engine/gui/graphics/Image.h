@@ -2,7 +2,7 @@
 
 #include "engine/gui/graphics/Graphic.h"
 #include "engine/gui/graphics/Sprite.h"
-#include "engine/render/Picture.h"
+#include "engine/render/Bitmap.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@ public:
     const Sprite* GetSprite() const { return _sprite; }
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
     /// Shown in place of the sprite, unless null.
-    void SetPicture(std::shared_ptr<const Picture> picture) { _picture = std::move(picture); }
+    void SetPicture(std::shared_ptr<const Bitmap> picture) { _picture = std::move(picture); }
 
     float FillAmount() const { return _fillAmount; }
     /// Clamped to [0, 1].
@@ -36,7 +36,7 @@ private:
     Vec2 NaturalSize() const;
 
     const Sprite* _sprite = nullptr;
-    std::shared_ptr<const Picture> _picture;
+    std::shared_ptr<const Bitmap> _picture;
     FillMethod _fillMethod = FillMethod::Horizontal;
     float _fillAmount = 1;
     bool _keepsAspect = false;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace underbunk {
+
+/// Makes the interface's components known to content.
+void AddGuiTypes();
+
+} // namespace underbunk
