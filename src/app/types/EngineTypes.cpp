@@ -1,5 +1,6 @@
 #include "app/types/Types.h"
 
+#include "engine/gui/GuiTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/TypeTable.h"
 
@@ -8,6 +9,7 @@ namespace underbunk {
 void AddEngineTypes() {
     // One line for each feature.
     AddRenderTypes();
+    AddGuiTypes();
 }
 
 } // namespace underbunk

@@ -14,7 +14,8 @@ void Painter::PaintCanvas(const Placement& root, const Mat4& fromCanvas) {
     _fromCanvas = fromCanvas;
     for (const Placement& placement : Layout::PlaceAll(root)) {
         if (placement.alpha <= 0) continue;
-        if (placement.clip && placement.clip->Intersection(placement.area.Transformed(placement.toCanvas)).IsEmpty()) continue;
+        if (placement.clip && placement.clip->Intersection(placement.area.Transformed(placement.toCanvas)).IsEmpty())
+            continue;
         const Ref<Graphic> graphic = placement.node->GetComponent<Graphic>();
         if (!graphic || !graphic->IsEnabled()) continue;
         _placement = placement;
@@ -39,7 +40,8 @@ void Painter::DrawSector(const Sprite& sprite, const Area& area, Color color, fl
     const Patch patch{area, TextureOf(sprite), color};
     Use(nullptr);
     for (float from = 0; from < fraction; from += Eighth) {
-        for (const Vec2 corner : {Vec2(0.5f), rimAt(from), rimAt(std::min(from + Eighth, fraction))}) AddVertex(patch, corner);
+        for (const Vec2& corner : {Vec2(0.5f), rimAt(from), rimAt(std::min(from + Eighth, fraction))})
+            AddVertex(patch, corner);
     }
 }
 
@@ -70,7 +72,8 @@ void Painter::Use(const std::shared_ptr<const Bitmap>& picture) {
 
 void Painter::AddQuad(const Patch& patch) {
     if (patch.area.IsEmpty() || patch.color.a <= 0) return;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) AddVertex(patch, corner);
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)})
+        AddVertex(patch, corner);
 }
 
 void Painter::AddVertex(const Patch& patch, Vec2 fraction) {
