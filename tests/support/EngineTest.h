@@ -6,6 +6,7 @@
 #include "engine/scene/TypeTable.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
+#include "support/driver/Driver.h"
 
 #include <gmock/gmock.h>
 
@@ -14,11 +15,8 @@
 
 namespace underbunk {
 
-/// The folder of the content that ships with the game.
-std::string ShippedContentFolder();
-
 /// A living Engine with an empty scene, the shipped content, all types and a data folder of its own.
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, public Driver {
 protected:
     EngineTest() { Restart(); }
 
@@ -30,14 +28,15 @@ protected:
     /// Builds the node that the JSON describes in the main scene.
     Node& Build(std::string_view json);
 
-    void RunFrames(int count);
-    void RunSeconds(float seconds);
+    void RunSeconds(float seconds) { RunFor(Duration(seconds)); }
 
     LogRecorder log;
     TemporaryFolder dataFolder;
     std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
 
 private:
+    void StepFrame() override { _engine.value().Step(Time::VirtualDeltaTime); }
+
     TemporaryFolder _ownContent;
     int _builtCount = 0;
     std::optional<Engine> _engine;

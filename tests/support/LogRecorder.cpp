@@ -15,11 +15,11 @@ auto Holding(std::string_view text) {
 
 LogRecorder::~LogRecorder() { EXPECT_THAT(_errors, testing::IsEmpty()) << "Errors were logged"; }
 
-void LogRecorder::Attach() {
-    Log::AddSink([this](LogLevel level, std::string_view message) {
+Log::Sink LogRecorder::Sink() {
+    return [this](LogLevel level, std::string_view message) {
         _lines.emplace_back(message);
         if (level == LogLevel::Error) _errors.emplace_back(message);
-    });
+    };
 }
 
 int LogRecorder::Count(std::string_view text) const {

@@ -15,8 +15,8 @@ public:
     LogRecorder(const LogRecorder&) = delete;
     LogRecorder& operator=(const LogRecorder&) = delete;
 
-    /// Listens to the living Engine, which this must outlive.
-    void Attach();
+    /// For an Engine that this outlives.
+    Log::Sink Sink();
 
     /// The messages of any level that hold the text.
     int Count(std::string_view text) const;

@@ -5,6 +5,8 @@
 namespace underbunk {
 namespace {
 
+constexpr float StickDeadZone = 0.15f;
+
 void Report(std::function<void(InputDevices&)> report) { InputDevices::Current().AtNextFrame(std::move(report)); }
 
 void ReportControl(std::string device, std::string_view name, Vec2 value) {
@@ -12,6 +14,11 @@ void ReportControl(std::string device, std::string_view name, Vec2 value) {
 }
 
 Vec2 ButtonValue(bool isDown) { return {isDown ? 1 : 0, 0}; }
+
+Vec2 WithoutDeadZone(Vec2 stick) {
+    const float tilt = (length(stick) - StickDeadZone) / (1 - StickDeadZone);
+    return tilt > 0 ? normalize(stick) * std::min(tilt, 1.0f) : Vec2();
+}
 
 } // namespace
 
@@ -46,7 +53,15 @@ void InputFeed::MouseWheel(Vec2 notches) {
     Report([notches](InputDevices& devices) { devices.SetControl(WheelPath, Input::Wheel() + notches); });
 }
 
-void InputFeed::Gamepad(std::string_view name, Vec2 value) { ReportControl("<Gamepad>/", name, value); }
+void InputFeed::Gamepad(const GamepadState& state) {
+    const auto report = std::bind_front(ReportControl, "<Gamepad>/");
+    report("leftStick", WithoutDeadZone(state.leftStick));
+    report("rightStick", WithoutDeadZone(state.rightStick));
+    report("buttonSouth", ButtonValue(state.buttonSouth));
+    report("buttonEast", ButtonValue(state.buttonEast));
+    report("buttonWest", ButtonValue(state.buttonWest));
+    report("buttonNorth", ButtonValue(state.buttonNorth));
+}
 
 void InputFeed::ReleaseAll() { Report(&InputDevices::ReleaseAll); }
 

@@ -22,6 +22,16 @@ struct FingerEvent {
     Vec2 position; ///< Screen pixels, Y up.
 };
 
+/// Each member is the control of that name.
+struct GamepadState {
+    Vec2 leftStick; ///< From -1 to 1, Y up.
+    Vec2 rightStick;
+    bool buttonSouth = false;
+    bool buttonEast = false;
+    bool buttonWest = false;
+    bool buttonNorth = false;
+};
+
 /// The devices as the game sees them during this frame. A control is named by its path, such as
 /// "<Keyboard>/w", "<Mouse>/scroll" or "<Gamepad>/leftStick"; a button's value is its X, 0 or 1.
 namespace Input {
@@ -66,8 +76,8 @@ void Key(std::string_view name, bool isDown);
 void MouseButton(std::string_view name, bool isDown);
 void MousePosition(Vec2 position);
 void MouseWheel(Vec2 notches);
-/// "leftStick" or "rightStick", Y up, or a button such as "buttonSouth" with its value in X.
-void Gamepad(std::string_view name, Vec2 value);
+/// A stick that is nearly centred reads as zero.
+void Gamepad(const GamepadState& state);
 /// Cancels the fingers and lets go of every control; for when focus is lost.
 void ReleaseAll();
 

@@ -6,6 +6,8 @@
 
 namespace underbunk {
 
+inline bool IsWebAddress(std::string_view url) { return url.starts_with("https://") || url.starts_with("http://"); }
+
 struct HttpRequest {
     std::string url; ///< Only http and https are spoken, after a redirect too.
     float timeoutSeconds = 120;

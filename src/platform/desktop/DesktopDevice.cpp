@@ -1,0 +1,54 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/IHttp.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <chrono>
+#include <ctime>
+
+namespace underbunk {
+
+DesktopDevice::DesktopDevice() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales && locales->language && std::string_view(locales->language).size() == 2) {
+        _language = locales->language;
+        _country = locales->country ? locales->country : "";
+    }
+    SDL_free(locales);
+}
+
+std::int64_t DesktopDevice::MillisecondsSince1970() {
+    return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+}
+
+int DesktopDevice::UtcOffsetSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+bool DesktopDevice::IsNetworkReachable() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return true; // Unknown: let a request find out.
+    bool isReachable = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        isReachable |= (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    }
+    freeifaddrs(interfaces);
+    return isReachable;
+}
+
+void DesktopDevice::OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("Only web addresses are opened: " + url);
+    } else if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+    }
+}
+
+} // namespace underbunk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/io/IDevice.h"
+
+namespace underbunk {
+
+class DesktopDevice final : public IDevice {
+public:
+    DesktopDevice();
+
+    std::int64_t MillisecondsSince1970() override;
+    int UtcOffsetSeconds() override;
+    std::string Language() override { return _language; }
+    std::string Country() override { return _country; }
+    bool IsNetworkReachable() override;
+    void OpenUrl(const std::string& url) override;
+
+private:
+    std::string _language = "en";
+    std::string _country;
+};
+
+} // namespace underbunk
