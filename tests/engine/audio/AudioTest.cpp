@@ -18,7 +18,9 @@ constexpr std::size_t SamplesPerFrame = SampleRate / 60;
 class Loopback {
 public:
     Loopback() {
-        const std::array<ALCint, 9> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+        const std::array<ALCint, 9> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   SampleRate,
+                                               ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
         _context = alcCreateContext(_device, attributes.data());
         alcMakeContextCurrent(_context);
     }
@@ -42,10 +44,11 @@ private:
 };
 
 /// The device comes first, so that it outlives the Engine.
-class AudioTest : private Loopback, public EngineTest {
+class AudioTest : protected Loopback, public EngineTest {
 protected:
     AudioSource& Source(std::string_view fields) {
-        return *Build(fmt::format(R"({{"components": {{"AudioSource": {{{}}}}}}})", fields)).GetComponent<AudioSource>();
+        return *Build(fmt::format(R"({{"name": "Source", "components": {{"AudioSource": {{{}}}}}}})", fields))
+                    .GetComponent<AudioSource>();
     }
 
     std::vector<Vec2> Listen(int frameCount) {
@@ -62,7 +65,7 @@ protected:
     Vec2 Loudness() {
         Listen(3);
         Vec2 sum;
-        for (const Vec2 sample : Listen(30)) sum += sample * sample;
+        for (const Vec2& sample : Listen(30)) sum += sample * sample;
         return sqrt(sum);
     }
 
@@ -100,7 +103,7 @@ TEST_F(AudioTest, TheVolumesOfSourceGroupsAndListenerMultiply) {
 }
 
 TEST_F(AudioTest, APositionalSourceIsHeardFromItsSideUntilItIsDestroyed) {
-    Node& head = Build(R"({"components": {"AudioListener": {}}})");
+    Node& head = Build(R"({"name": "Head", "components": {"AudioListener": {}}})");
     AudioSource& source = Source(R"("clip": "sounds/ToiletFlush.ogg", "positional": true)");
     source.GetNode().SetPosition({0, 0, 3});
 

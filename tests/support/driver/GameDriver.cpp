@@ -1,6 +1,5 @@
 #include "support/driver/GameDriver.h"
 
-#include "core/startup/GameManager.h"
 #include "engine/scene/Scenes.h"
 #include "support/driver/LayeredContent.h"
 #include "support/driver/OfflineHttp.h"
@@ -11,8 +10,8 @@ namespace {
 constexpr auto LongestLoad = 60s;
 
 bool IsLoaded() {
-    const Ref<Node> overlay = IsGameInitialized() ? Scenes::Find("LoadingCanvas") : nullptr;
-    return IsGameInitialized() && !(overlay && overlay->IsActiveInHierarchy());
+    const Ref<Node> overlay = Scenes::Find("LoadingCanvas");
+    return Time::FrameCount() > 2 && !(overlay && overlay->IsActiveInHierarchy());
 }
 
 } // namespace
