@@ -1,5 +1,6 @@
 #include "support/driver/GameDriver.h"
 
+#include "core/startup/GameManager.h"
 #include "engine/scene/Scenes.h"
 #include "support/driver/LayeredContent.h"
 #include "support/driver/OfflineHttp.h"
@@ -11,7 +12,7 @@ constexpr auto LongestLoad = 60s;
 
 bool IsLoaded() {
     const Ref<Node> overlay = Scenes::Find("LoadingCanvas");
-    return Time::FrameCount() > 2 && !(overlay && overlay->IsActiveInHierarchy());
+    return IsGameInitialized() && !(overlay && overlay->IsActiveInHierarchy());
 }
 
 } // namespace

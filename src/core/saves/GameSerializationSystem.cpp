@@ -1,0 +1,113 @@
+#include "core/saves/GameSerializationSystem.h"
+
+#include "core/saves/SaveFolder.h"
+#include "core/startup/GameManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace underbunk {
+
+/// Takes the requested save when all have had their say, and before the scene can change.
+class GameSerializationSystem::EndOfFrame final : public System {
+public:
+    void Step(Phase phase) override {
+        if (phase != Phase::Destruction) return;
+        if (const auto store = std::exchange(requester, nullptr)) LogFailureOf([&] { store->SaveNow(); });
+    }
+
+    Ref<GameSerializationSystem> requester;
+};
+
+void GameSerializationSystem::Describe(Fields& fields) { fields.Optional("enableDebugMessages", _enableDebugMessages); }
+
+Task<> GameSerializationSystem::Initialize() {
+    LoadNewestSave();
+    co_await NextFrame{};
+    co_await InitializableSingleton::Initialize();
+}
+
+void GameSerializationSystem::RegisterObjectToSerialize(ISerializable& serializableObject) {
+    const Ref<ISerializable> object = &serializableObject;
+    if (std::ranges::count(_serializableObjects, object) == 0) _serializableObjects.push_back(object);
+}
+
+void GameSerializationSystem::LoadObjectData(ISerializable& serializableObjectToLoad) const {
+    serializableObjectToLoad.LoadData(_gameSerializationData);
+}
+
+void GameSerializationSystem::SaveData() {
+    if (IsGameInitialized()) Engine::State<EndOfFrame>().requester = this;
+}
+
+Routine GameSerializationSystem::HandleSaveWithDelay(float delay) {
+    co_await Seconds{delay};
+    SaveData();
+}
+
+void GameSerializationSystem::ClearSave() {
+    SaveFolder().Remove();
+    _gameSerializationData = {};
+    _wasCleared = true;
+}
+
+void GameSerializationSystem::OnApplicationFocus(bool hasFocus) {
+    // In the background there may never be another frame.
+    if (!hasFocus && IsGameInitialized()) SaveNow();
+}
+
+void GameSerializationSystem::LoadNewestSave() {
+    Report("LOADING DATA STARTED!");
+    const SaveFolder folder;
+    for (const int slot : folder.SlotsNewestFirst()) {
+        try {
+            _gameSerializationData = folder.Read(slot);
+            break;
+        } catch (const std::exception& failure) {
+            Report(fmt::format("LOADING ERROR! {}", failure.what()), Log::Error);
+            LogFailureOf([&] { folder.MoveAside(slot); });
+        }
+    }
+    ReportDocument("LOCAL SAVE PREPARED! | SAVE DATE");
+    ReportDocument("SAVE LOADING DONE! | LAST SAVED");
+}
+
+void GameSerializationSystem::SaveNow() {
+    Engine::State<EndOfFrame>().requester = nullptr;
+    if (_wasCleared || !CollectData()) return;
+    const int slot = (_gameSerializationData.SaveNumber() + 1) % GameSerializationData::SlotCount;
+    _gameSerializationData.SetSaveNumber(slot);
+    SaveFolder().Write(_gameSerializationData);
+    Report(fmt::format("SAVED ON SLOT: {}", slot));
+}
+
+bool GameSerializationSystem::CollectData() {
+    try {
+        // By index: an object may register another while it writes.
+        for (std::size_t index = 0; index < _serializableObjects.size(); ++index) {
+            if (const Ref<ISerializable> object = _serializableObjects[index]) object->SaveData(_gameSerializationData);
+        }
+        return true;
+    } catch (const std::exception& failure) {
+        Report(fmt::format("SAVING ERROR! {}", failure.what()));
+        return false;
+    }
+}
+
+void GameSerializationSystem::Report(std::string_view message, void (*log)(std::string_view)) const {
+    if (_enableDebugMessages) log(fmt::format("<color=#FFFFFF>[GAME SERIALIZATION SYSTEM]:</color> {}", message));
+}
+
+void GameSerializationSystem::ReportDocument(std::string_view heading) const {
+    Report(fmt::format("{}: {} | SAVE NUMBER: {}", heading,
+                       _gameSerializationData.LastChangeDate().GetDateTime().ToText(),
+                       _gameSerializationData.SaveNumber()));
+}
+
+void LoadAndRegister(ISerializable& object) {
+    const Ref<GameSerializationSystem> store = GameSerializationSystem::Instance();
+    store->LoadObjectData(object);
+    store->RegisterObjectToSerialize(object);
+}
+
+} // namespace underbunk
