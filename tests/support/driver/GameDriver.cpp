@@ -30,6 +30,12 @@ void GameDriver::Start() {
     RunUntilLoaded();
 }
 
+void GameDriver::Start(const Save& save) {
+    PosixFileSystem().Remove(_dataFolder.Path() + "/Save");
+    save.WriteTo(_dataFolder.Path());
+    Start();
+}
+
 void GameDriver::Launch() {
     Kill();
     _game.emplace(options);

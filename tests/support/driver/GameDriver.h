@@ -4,6 +4,7 @@
 #include "engine/io/VirtualDevice.h"
 #include "support/TemporaryFolder.h"
 #include "support/driver/Driver.h"
+#include "support/driver/Save.h"
 
 #include <optional>
 
@@ -17,6 +18,8 @@ public:
 
     /// Starts the game and runs it until it is initialised and the loading overlay is gone.
     void Start();
+    /// Starts from the saved game, in place of any earlier one.
+    void Start(const Save& save);
     /// Starts the game but runs no frame; for watching it start, or fail to.
     void Launch();
     /// Runs until the game is initialised and no loading overlay shows.
@@ -35,6 +38,8 @@ public:
     /// Adds a content file, or hides the shipped one.
     void WriteContent(const std::string& path, std::string_view text) const { _ownContent.Write(path, text); }
     const TemporaryFolder& DataFolder() const { return _dataFolder; }
+    /// What the next start would load.
+    Save NewestSave() const { return Save::NewestIn(_dataFolder.Path()); }
 
     /// Its wall clock runs on across restarts.
     const std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();

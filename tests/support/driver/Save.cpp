@@ -1,4 +1,4 @@
-#include "support/Save.h"
+#include "support/driver/Save.h"
 
 #include "core/ports/Tutorial.h"
 #include "core/saves/GameSerializationData.h"
