@@ -3,7 +3,9 @@
 #include "engine/base/Names.h"
 #include "engine/io/Json.h"
 
+#include <concepts>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -56,20 +58,24 @@ bool ReadSaved(const Json& json, Enum& value) {
     return known.has_value();
 }
 
-template <class T>
-Json WriteSaved(const std::vector<T>& values) {
+template <class List>
+concept SavedList = std::same_as<List, std::vector<typename List::value_type>> ||
+                    std::same_as<List, std::deque<typename List::value_type>>;
+
+template <SavedList List>
+Json WriteSaved(const List& values) {
     Json list = Json::array();
-    for (const T& value : values) list.push_back(WriteSaved(value));
+    for (const auto& value : values) list.push_back(WriteSaved(value));
     return list;
 }
 
 /// Unreadable items are left out, so that one of them does not cost the player all the others.
-template <class T>
-bool ReadSaved(const Json& json, std::vector<T>& values) {
+template <SavedList List>
+bool ReadSaved(const Json& json, List& values) {
     if (!json.is_array()) return false;
     values.clear();
     for (const Json& item : json) {
-        T value{};
+        typename List::value_type value{};
         if (ReadSaved(item, value)) values.push_back(std::move(value));
     }
     return true;
