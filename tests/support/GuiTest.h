@@ -2,17 +2,17 @@
 
 #include "engine/base/Screen.h"
 #include "engine/gui/layout/Layout.h"
-#include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
 namespace underbunk {
 
-/// A canvas on a screen of 1280 by 720, where a canvas unit is a pixel, and fingers to touch it with.
+/// A canvas on a screen of 1280 by 720, where a canvas unit is a pixel.
 class GuiTest : public EngineTest {
 protected:
     /// Takes the JSON of the canvas's children.
     Node& BuildCanvas(std::string_view children) {
-        return Build(fmt::format(R"({{"name": "Canvas", "components": {{"Canvas": {{}}}}, "children": [{}]}})", children));
+        return Build(
+            fmt::format(R"({{"name": "Canvas", "components": {{"Canvas": {{}}}}, "children": [{}]}})", children));
     }
 
     static Node& Named(std::string_view name) { return *Scenes::Find(name); }
@@ -23,16 +23,6 @@ protected:
         const Area area = Layout::ScreenArea(Named(name));
         const glm::ivec4 rounded = glm::round(Vec4(area.min, area.Size()));
         return {rounded.x, rounded.y, rounded.z, rounded.w};
-    }
-
-    void Touch(FingerPhase phase, Vec2 position, int finger = 0) {
-        InputFeed::Finger({finger, phase, position});
-        RunFrames(1);
-    }
-
-    void Tap(Vec2 position) {
-        Touch(FingerPhase::Down, position);
-        Touch(FingerPhase::Up, position);
     }
 };
 

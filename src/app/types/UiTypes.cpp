@@ -1,11 +1,19 @@
 #include "app/types/Types.h"
 
 #include "engine/scene/TypeTable.h"
+#include "ui/InfoPopupScreenUI.h"
+#include "ui/tutorial/TutorialHandUI.h"
+#include "ui/widgets/AnimatedButton.h"
+#include "ui/widgets/CanvasHitHandler.h"
+#include "ui/widgets/LocalizedTextUI.h"
+#include "ui/widgets/LoopingTween.h"
 
 namespace underbunk {
 
 void AddUiTypes() {
     // One line for each feature.
+    TypeTable::Add<AnimatedButton, CanvasHitHandler, LocalizedTextUI, MoveTween, RotationTween, ScaleTween>();
+    TypeTable::Add<InfoPopupScreenUI, TutorialHandUI>();
 }
 
 } // namespace underbunk

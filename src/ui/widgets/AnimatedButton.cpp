@@ -50,7 +50,7 @@ void AnimatedButton::Click() {
     _wasClicked = false;
     // A window that closed meanwhile takes no more clicks: two fingers must not both buy and decline.
     if (std::exchange(_isDragging, false) || !IsActiveAndEnabled()) return;
-    if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySound(_soundAfterClicked, false, false);
+    PlaySound(_soundAfterClicked);
     RaiseClick();
 }
 

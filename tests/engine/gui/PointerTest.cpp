@@ -1,15 +1,16 @@
-#include "support/GuiTest.h"
 #include "engine/gui/canvas/CanvasGroup.h"
 #include "engine/gui/controls/Slider.h"
+#include "engine/input/Input.h"
+#include "support/GuiTest.h"
 
 namespace underbunk {
 namespace {
 
-using enum FingerPhase;
-
 struct PointerSpy final : Component, IPressHandler, IClickHandler {
     void OnPointerDown(const PointerEventData& /*eventData*/) override { events += "down "; }
-    void OnPointerUp(const PointerEventData& eventData) override { events += eventData.isCancelled ? "cancel " : "up "; }
+    void OnPointerUp(const PointerEventData& eventData) override {
+        events += eventData.isCancelled ? "cancel " : "up ";
+    }
     void OnPointerClick(const PointerEventData& /*eventData*/) override { events += "click "; }
 
     std::string events;
@@ -33,11 +34,11 @@ TEST_F(Pointers, EachFingerKeepsTheNodeThatItLandedOn) {
     const std::string& left = SpyOn("Left");
     const std::string& right = SpyOn("Right");
 
-    Touch(Down, OnLeft, 1);
-    Touch(Down, OnRight, 2);
-    Tap(OnRight); // A third finger, on a node that is taken.
-    Touch(Up, OnRight, 1);
-    Touch(Up, OnRight, 2);
+    FingerDown(1, OnLeft);
+    FingerDown(2, OnRight);
+    TapAt(OnRight); // A third finger, on a node that is taken.
+    FingerUp(1, OnRight);
+    FingerUp(2, OnRight);
 
     EXPECT_EQ(left, "down up ");
     EXPECT_EQ(right, "down up click ");
@@ -48,18 +49,19 @@ TEST_F(Pointers, AFingerIsReleasedOnceWhenItsTargetGoesOrItIsTakenAway) {
     const std::string& left = SpyOn("Left");
     SpyOn("Right");
 
-    Touch(Down, OnLeft);
+    FingerDown(0, OnLeft);
     Named("Left").SetActive(false);
     RunFrames(1);
     Named("Left").SetActive(true);
-    Touch(Up, OnLeft);
-    Touch(Down, OnLeft);
-    Touch(Canceled, OnLeft);
+    FingerUp(0, OnLeft);
+    FingerDown(0, OnLeft);
+    InputFeed::ReleaseAll();
+    RunFrames(1);
 
-    Touch(Down, OnRight);
+    FingerDown(0, OnRight);
     Named("Right").Destroy();
     RunFrames(1);
-    Touch(Up, OnLeft);
+    FingerUp(0, OnLeft);
 
     EXPECT_EQ(left, "down cancel down cancel ");
 }
@@ -67,44 +69,46 @@ TEST_F(Pointers, AFingerIsReleasedOnceWhenItsTargetGoesOrItIsTakenAway) {
 TEST_F(Pointers, OnlyWhatBlocksRaysCoversAButton) {
     BuildHalves();
     const std::string& left = SpyOn("Left");
-    Node& cover = Build(R"({"name": "Cover", "components": {"Canvas": {"sortOrder": 1}, "CanvasGroup": {}}, "children": [
+    Node& cover =
+        Build(R"({"name": "Cover", "components": {"Canvas": {"sortOrder": 1}, "CanvasGroup": {}}, "children": [
         {"name": "Dim", "components": {"Image": {"blocksRays": true}}}, {"name": "Ornament", "components": {"Image": {}}}]})");
-    Tap(OnLeft);
+    TapAt(OnLeft);
     EXPECT_EQ(left, "");
 
     Named("Dim").SetLocalScale(0);
-    Tap(OnLeft);
+    TapAt(OnLeft);
     Named("Dim").SetLocalScale(1);
     cover.GetComponent<CanvasGroup>()->SetBlocksRays(false);
-    Tap(OnLeft);
+    TapAt(OnLeft);
     EXPECT_EQ(left, "down up click down up click ");
 }
 
 TEST_F(Pointers, AButtonUnderALockedGroupDoesNotClick) {
     BuildCanvas(R"({"name": "Group", "components": {"CanvasGroup": {"interactable": false}}, "children": [
         {"name": "Close", "components": {"Button": {"onClick": {"call": "SetActive", "with": false}}}}]})");
-    Tap(OnLeft);
+    TapAt(OnLeft);
     EXPECT_TRUE(Named("Close").IsActiveSelf());
 
     Named("Group").GetComponent<CanvasGroup>()->SetInteractable(true);
-    Tap(OnLeft);
+    TapAt(OnLeft);
     EXPECT_FALSE(Named("Close").IsActiveSelf());
 }
 
 TEST_F(Pointers, AListScrollsWithinItsContentAndHidesWhatItClips) {
-    BuildCanvas(R"({"name": "List", "components": {"Rect": {"size": 200, "clip": true}, "ScrollView": {"content": "Rows"}},
+    BuildCanvas(
+        R"({"name": "List", "components": {"Rect": {"size": 200, "clip": true}, "ScrollView": {"content": "Rows"}},
         "children": [{"name": "Rows", "components": {"Rect": {"anchor": "Top", "size": ["fill", 500]}}}]})");
     const std::string& rows = SpyOn("Rows");
     const Vec2 middle = CenterOf("List");
 
-    Tap(middle - Vec2(0, 150));
-    Touch(Down, middle);
-    Touch(Moved, middle + Vec2(0, 5));
+    TapAt(middle - Vec2(0, 150));
+    FingerDown(0, middle);
+    FingerMove(0, middle + Vec2(0, 5));
     EXPECT_EQ(rows, "down ");
 
-    Touch(Moved, middle + Vec2(30, 85));
+    FingerMove(0, middle + Vec2(30, 85));
     EXPECT_EQ(Named("Rows").LocalPosition(), Vec3(0, 80, 0));
-    Touch(Up, middle + Vec2(30, 85));
+    FingerUp(0, middle + Vec2(30, 85));
     RunSeconds(2);
 
     EXPECT_EQ(rows, "down cancel ");
@@ -119,13 +123,13 @@ TEST_F(Pointers, ASliderFollowsTheFingerWithinItsLimits) {
     std::vector<float> values;
     slider->e_OnValueChanged.Subscribe(slider.Get(), [&values](float value) { values.push_back(value); });
 
-    Touch(Down, {125, 100});
+    FingerDown(0, {125, 100});
     EXPECT_FLOAT_EQ(CenterOf("Knob").x, 120);
-    Touch(Moved, {126, 100});
-    Touch(Up, {900, 600});
+    FingerMove(0, {126, 100});
+    FingerUp(0, {900, 600});
     slider->SetMaxValue(15);
     slider->SetInteractable(false);
-    Tap({1, 100});
+    TapAt({1, 100});
 
     EXPECT_THAT(values, testing::ElementsAre(13, 20, 15));
 }
