@@ -22,7 +22,7 @@ public:
     float Friction() const { return _friction; }
 
     /// Also known while the collider is switched off.
-    virtual Bounds WorldBounds() const;
+    Bounds WorldBounds() const;
     /// The shape in world space; for a surface, the box round it.
     virtual RoundedBox WorldShape() const = 0;
     /// Null unless the shape is made of triangles.

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace underbunk {
 
-class Body;
+class Collider;
 
 enum class RigidbodyConstraints : std::uint8_t { None, FreezeRotation, FreezeAll };
 
-/// Lets gravity and contacts move a node, in the shape of the solid colliders on and under it. However
-/// fast it flies, it passes through nothing. Setting the node's position or rotation teleports it.
+/// Lets gravity and contacts move a node, in the shape of the first solid collider on or under it.
+/// However fast it flies, it passes through nothing. Setting the node's position or rotation teleports it.
 /// Switched off, it loses its velocity and its colliders simply follow the node.
 class Rigidbody final : public Component {
 public:
@@ -33,17 +33,14 @@ public:
         LayerMask ignoredLayers;
     };
 
-    Rigidbody();
-    ~Rigidbody() override;
-
     /// The fields are those of Properties.
     void Describe(Fields& fields) override;
     const Properties& GetProperties() const { return _properties; }
 
-    Vec3 Velocity() const;
+    Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
     /// Radians a second about the world's axes.
-    Vec3 AngularVelocity() const;
+    Vec3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(Vec3 velocity);
 
     RigidbodyConstraints Constraints() const { return _properties.constraints; }
@@ -61,15 +58,35 @@ public:
     /// Fades to nothing at the radius. The blast seems to come from upwardsModifier metres further down.
     void AddExplosionImpulse(float impulse, Vec3 center, float radius, float upwardsModifier);
 
-    /// For the simulation.
-    Body& GetBody() const { return *_body; }
-
 private:
+    friend class Dynamics;
+    friend class PhysicsWorld;
+
     void OnEnable() override;
     void OnDisable() override;
 
+    bool IsWalking() const;
+    /// Null while it has no solid collider of any size: then it stays where it is.
+    Collider* Shape();
+    /// Takes on a position or rotation that someone else has given the node.
+    void FollowNode();
+    void Show(const Pose& pose);
+
+    /// Puts the node where the body really is, and lets drag act.
+    void BeginStep();
+    /// Moves the body as its shape has moved.
+    void EndStep(const Pose& shapeBefore, const Pose& shapeAfter);
+    void Interpolate(float fraction);
+
     Properties _properties;
-    std::unique_ptr<Body> _body;
+    Ref<Collider> _shape;
+    Vec3 _velocity;
+    Vec3 _angularVelocity;
+    Pose _pose;
+    Pose _previousPose;
+    Pose _shownPose;
+    bool _isGrounded = false;
+    bool _wasDisturbed = false; ///< Wakes a body that has come to rest.
 };
 
 } // namespace underbunk

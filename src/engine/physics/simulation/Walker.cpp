@@ -1,0 +1,184 @@
+#include "engine/physics/simulation/Walker.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace underbunk {
+namespace {
+
+/// The steepest ground is 60 degrees: its normal's height, and its rise in a metre.
+constexpr float FlatEnough = 0.5f;
+constexpr float SteepestRise = 1.74f;
+/// Well under the capsule's radius, so that no stride ends beyond a face.
+constexpr float LongestStride = 0.1f;
+constexpr float TopSpeed = 60;
+/// An overlap that is left alone.
+constexpr float Slop = 0.001f;
+
+bool IsGround(Vec3 normal) { return normal.y >= FlatEnough; }
+
+} // namespace
+
+Walker::Walker(const State& state, const Node& node, LayerMask ignoredLayers, std::span<const PlacedCollider> colliders)
+    : _state(state), _node(&node), _ignoredLayers(ignoredLayers), _colliders(colliders) {}
+
+Walker::State Walker::Step(float seconds) {
+    _state.velocity.y -= Physics::Gravity * seconds;
+    _state.velocity = glm::clamp(_state.velocity, -TopSpeed, TopSpeed);
+    const int strides = 1 + static_cast<int>(glm::length(_state.velocity) * seconds / LongestStride);
+    for (int stride = 0; stride < strides; ++stride) Advance(seconds / static_cast<float>(strides));
+    return _state;
+}
+
+void Walker::Advance(float seconds) {
+    const Vec3 stride = Horizontal(_state.velocity) * seconds;
+    const float steepestDrop = glm::length(stride) * SteepestRise + 0.01f;
+    LookAround(glm::length(_state.velocity) * seconds + steepestDrop + 0.02f);
+    if (IsBuried()) {
+        Position().y += LongestStride;
+        _state.velocity.y = 0;
+        return;
+    }
+
+    Move(stride, Push::Sideways);
+    if (_state.velocity.y > 0) {
+        Rise(seconds);
+        return;
+    }
+    const Vec3 beforeSinking = Position();
+    if (_state.isGrounded && SinkToGround(steepestDrop)) {
+        _state.velocity.y = 0;
+        return;
+    }
+    Position() = beforeSinking;
+    Fall(seconds);
+}
+
+void Walker::LookAround(float reach) {
+    Bounds box = _state.capsule.WorldBounds();
+    box.extents += reach;
+    _solids.clear();
+    _surfaces.clear();
+    _triangles.clear();
+    for (const PlacedCollider& placed : _colliders) {
+        if (!placed.IsNear(box) || !placed.IsSolid() || placed.IsMovedByBody()) continue;
+        if (_ignoredLayers.Contains(placed.node->Layer()) || placed.node->IsUnder(*_node)) continue;
+        if (placed.surface) {
+            _surfaces.push_back(placed.surface);
+            placed.surface->CollectTriangles(box, _triangles);
+        } else {
+            _solids.push_back(&placed);
+        }
+    }
+    const Segment spine = _state.capsule.Spine();
+    std::erase_if(_triangles, [&](const Triangle& triangle) {
+        return triangle.SeparationFrom(spine).distance > _state.capsule.radius + reach;
+    });
+}
+
+bool Walker::IsBuried() const {
+    const Vec3 feet = _state.capsule.Spine().from;
+    return std::ranges::any_of(_surfaces, [&](const ISurface* surface) { return surface->IsSolidAt(feet); });
+}
+
+void Walker::Rise(float seconds) {
+    const float height = Position().y;
+    const float wanted = _state.velocity.y * seconds;
+    Move({0, wanted, 0}, Push::AlongNormal);
+    const float risen = Position().y - height;
+    if (risen < wanted - Slop) _state.velocity.y = std::max(risen / seconds, 0.0f);
+    _state.isGrounded = false;
+}
+
+void Walker::Fall(float seconds) {
+    const float height = Position().y;
+    const float wanted = -_state.velocity.y * seconds;
+    _state.isGrounded = SinkToGround(wanted);
+    if (_state.isGrounded) {
+        _state.velocity.y = 0;
+        return;
+    }
+    const float left = wanted - (height - Position().y);
+    if (left < Slop / 10) return;
+    Move({0, -left, 0}, Push::AlongNormal);
+    _state.velocity.y = std::min((Position().y - height) / seconds, 0.0f);
+}
+
+bool Walker::SinkToGround(float distance) {
+    // Each round sinks to where the nearest face would be met if it were flat, which is never too far.
+    constexpr int Rounds = 6;
+    for (int round = 0; round < Rounds; ++round) {
+        float room = distance;
+        float roomAboveGround = distance + 1;
+        ForEachGap([&](const Separation& gap) {
+            if (IsGround(gap.normal)) {
+                roomAboveGround = std::min(roomAboveGround, std::max(gap.distance, 0.0f) / gap.normal.y);
+            } else if (gap.normal.y > 0.01f) {
+                room = std::min(room, std::max(gap.distance + Slop, 0.0f) / gap.normal.y);
+            }
+        });
+        if (roomAboveGround < Slop / 4) return true;
+        room = std::min(room, roomAboveGround);
+        if (room < Slop / 100) return roomAboveGround < 4 * Slop;
+        Position().y -= room;
+        distance -= room;
+    }
+    return false;
+}
+
+void Walker::Move(Vec3 offset, Push push) {
+    const Vec3 start = Position();
+    Position() += offset;
+    if (PushOut(push)) return;
+    Position() = start;
+    if (Deepest().distance > -5 * Slop) return;
+
+    // Squeezed, as between a door and a wall: better to pass through the door.
+    std::erase_if(_solids, [&](const PlacedCollider* solid) {
+        return solid->hasMoved && !IsGround(solid->shape.SeparationFrom(_state.capsule.Spine()).normal);
+    });
+    Position() += offset;
+    PushOut(push);
+}
+
+bool Walker::PushOut(Push push) {
+    // Only the deepest overlap counts in each round. So the edge of the next box in a floor, which
+    // would tilt the push, is left behind by leaving the floor.
+    constexpr int Rounds = 12;
+    for (int round = 0; round < Rounds; ++round) {
+        const auto [distance, normal] = Deepest();
+        if (distance > -2 * Slop) return true;
+        const Vec3 sideways = Horizontal(normal);
+        if (IsGround(normal)) {
+            Position().y -= distance / normal.y;
+        } else if (push == Push::Sideways && glm::length(sideways) > 0.3f) {
+            Position() -= sideways * (distance / glm::dot(sideways, sideways));
+        } else {
+            Position() -= normal * distance;
+        }
+    }
+    return false;
+}
+
+Separation Walker::Deepest() const {
+    Separation deepest;
+    ForEachGap([&](const Separation& gap) {
+        if (gap.distance < deepest.distance) deepest = gap;
+    });
+    return deepest;
+}
+
+template <class Visitor>
+void Walker::ForEachGap(Visitor visit) const {
+    const Segment spine = _state.capsule.Spine();
+    const auto visitSkin = [&](const Separation& fromSpine) {
+        visit(Separation{fromSpine.distance - _state.capsule.radius, fromSpine.normal});
+    };
+    for (const PlacedCollider* solid : _solids) visitSkin(solid->shape.SeparationFrom(spine));
+    for (const Triangle& triangle : _triangles) visitSkin(triangle.SeparationFrom(spine));
+}
+
+} // namespace underbunk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/physics/simulation/PlacedColliders.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace underbunk {
+
+/// Moves a capsule through one fixed step. A contact solver would turn a velocity that is set anew in
+/// every step into hops at seams and a run up steep walls, so this works on positions alone.
+class Walker {
+public:
+    struct State {
+        RoundedBox capsule;
+        Vec3 velocity;
+        bool isGrounded = false;
+    };
+
+    /// The node's own colliders, other bodies and the ignored layers are no obstacle.
+    Walker(const State& state, const Node& node, LayerMask ignoredLayers, std::span<const PlacedCollider> colliders);
+
+    State Step(float seconds);
+
+private:
+    /// Which way a face that is too steep to stand on pushes.
+    enum class Push : std::uint8_t { Sideways, AlongNormal };
+
+    void Advance(float seconds);
+    void LookAround(float reach);
+    bool IsBuried() const;
+
+    void Rise(float seconds);
+    void Fall(float seconds);
+    /// Sinks until something is in the way; true when that is ground.
+    bool SinkToGround(float distance);
+
+    void Move(Vec3 offset, Push push);
+    /// False when the capsule is wedged in.
+    bool PushOut(Push push);
+    Separation Deepest() const;
+    template <class Visitor>
+    void ForEachGap(Visitor visit) const;
+    Vec3& Position() { return _state.capsule.pose.position; }
+
+    State _state;
+    const Node* _node;
+    LayerMask _ignoredLayers;
+    std::span<const PlacedCollider> _colliders;
+    std::vector<const PlacedCollider*> _solids;
+    std::vector<const ISurface*> _surfaces;
+    std::vector<Triangle> _triangles;
+};
+
+} // namespace underbunk
