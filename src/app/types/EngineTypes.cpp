@@ -4,7 +4,12 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/TypeTable.h"
+#include "engine/terrain/Terrain.h"
 
 namespace underbunk {
 
@@ -13,6 +18,9 @@ void AddEngineTypes() {
     AddRenderTypes();
     AddGuiTypes();
     TypeTable::Add<AudioListener, AudioSource>();
+    TypeTable::Add<BoxCollider, SphereCollider, CapsuleCollider, Rigidbody>();
+    TypeTable::Add<Terrain, TerrainChunk>();
+    TypeTable::Add<NavMesh, NavMeshAgent>();
 }
 
 } // namespace underbunk

@@ -14,7 +14,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Sets off for the point, or for the nearest that can be reached. The way may begin off the mesh.
-    /// Cheap enough for every frame; does nothing while the agent is switched off.
+    /// Cheap enough for every frame; does nothing while the agent is switched off. Without a NavMesh it walks straight.
     void SetDestination(Vec3 destination);
     /// Stops where it stands and forgets the destination.
     void ResetPath();
@@ -34,6 +34,7 @@ private:
     void OnDisable() override;
 
     void Advance(float seconds);
+    void DropReachedCorners(Vec3 position);
     void Face(Vec3 direction, float seconds);
 
     float _speed = 3.5f;

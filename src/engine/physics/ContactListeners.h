@@ -7,8 +7,8 @@
 namespace underbunk {
 
 /// For a component on a trigger's node, or else the nearest above it. It is told after each fixed
-/// step. Teleporting counts like walking, and switching either collider off and on like leaving and
-/// entering; only a collider that is destroyed leaves without a word.
+/// step, and the triggers of one node count as one volume. Teleporting counts like walking, and switching
+/// either collider off and on like leaving and entering; only one that is destroyed leaves without a word.
 class ITriggerListener {
 public:
     virtual ~ITriggerListener() = default;

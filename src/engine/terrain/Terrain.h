@@ -1,10 +1,17 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "engine/terrain/Carve.h"
+#include "engine/terrain/TerrainChunk.h"
+#include "engine/terrain/TunnelStore.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace underbunk {
 
@@ -14,7 +21,9 @@ class Terrain final : public Component {
 public:
     static constexpr std::size_t QueueLimit = 16;
 
-    /// Queues the carve for the start of the next frame. The completion runs once the dirt's look and
+    void Describe(Fields& fields) override;
+
+    /// Queues the carve for the terrain's next update. The completion runs once the dirt's look and
     /// collider have changed; wrap it in WhileAlive. False, with no completion to follow, when the queue
     /// is full or there is no terrain.
     static bool RequestCarve(const Carve& carve, std::function<void()> completion = {});
@@ -27,6 +36,27 @@ public:
 
     /// Metres to the dirt's surface, negative inside it. Levels off at 0.375 either way.
     static float SignedDistance(Vec3 point);
+
+private:
+    struct Request {
+        Carve carve;
+        std::function<void()> completion;
+    };
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnDestroy() override;
+
+    void CreateChunks();
+    void Apply(const Carve& carve);
+
+    Template _chunk; ///< A node with a TerrainChunk.
+    SharedMaterial _material;
+    std::shared_ptr<DirtField> _field;
+    std::optional<TunnelStore> _store; ///< Absent once the stored tunnel has been deleted.
+    std::vector<Ref<TerrainChunk>> _chunks;
+    std::vector<Request> _requests;
 };
 
 } // namespace underbunk

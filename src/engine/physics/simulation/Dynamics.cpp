@@ -48,7 +48,7 @@ struct Dynamics::World {
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     // Unlike the tree, its order does not depend on addresses in memory.
-    btSimpleBroadphase broadphase{1024};
+    btSimpleBroadphase broadphase{4096};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld bullet{&dispatcher, &broadphase, &solver, &configuration};
 };
@@ -159,19 +159,14 @@ void Dynamics::WakeBodiesNear(const Bounds& box) {
 
 std::vector<Touch> Dynamics::FindTouches() const {
     std::vector<Touch> touches;
-    const auto add = [&touches](const Twin& own, const Twin& other, Vec3 point) {
-        const Touch touch{own.body, other.collider, point};
-        const auto isSame = [&](const Touch& known) { return known.IsOfSamePair(touch); };
-        if (own.body && std::ranges::none_of(touches, isSame)) touches.push_back(touch);
-    };
     for (int index = 0; index < _world->dispatcher.getNumManifolds(); ++index) {
         const btPersistentManifold& manifold = *_world->dispatcher.getManifoldByIndexInternal(index);
         const std::optional<Vec3> point = FirstTouchingPoint(manifold);
         if (!point) continue;
         const Twin& first = *static_cast<const Twin*>(manifold.getBody0()->getUserPointer());
         const Twin& second = *static_cast<const Twin*>(manifold.getBody1()->getUserPointer());
-        add(first, second, *point);
-        add(second, first, *point);
+        if (first.body) AddTouch(touches, {&first.body->GetNode(), second.collider, *point});
+        if (second.body) AddTouch(touches, {&second.body->GetNode(), first.collider, *point});
     }
     return touches;
 }

@@ -11,7 +11,7 @@ namespace underbunk {
 namespace {
 
 bool HasPair(const std::vector<Touch>& touches, const Touch& wanted) {
-    return std::ranges::any_of(touches, [&](const Touch& touch) { return touch.IsOfSamePair(wanted); });
+    return std::ranges::any_of(touches, [&](const Touch& touch) { return touch.subject == wanted.subject && touch.other == wanted.other; });
 }
 
 bool IsInTrigger(const PlacedCollider& trigger, const PlacedCollider& other) {
@@ -21,7 +21,7 @@ bool IsInTrigger(const PlacedCollider& trigger, const PlacedCollider& other) {
 
 void TellTrigger(const Touch& touch, void (ITriggerListener::*callback)(Collider&)) {
     if (!touch.subject || !touch.other) return;
-    for (const Node* node = &touch.subject->GetNode(); node; node = node->Parent()) {
+    for (const Node* node = touch.subject.Get(); node; node = node->Parent()) {
         const std::vector<Ref<ITriggerListener>> listeners = node->GetComponents<ITriggerListener>();
         for (const Ref<ITriggerListener>& listener : listeners) LogFailureOf([&] { (*listener.*callback)(*touch.other); });
         if (!listeners.empty()) return;
@@ -29,6 +29,10 @@ void TellTrigger(const Touch& touch, void (ITriggerListener::*callback)(Collider
 }
 
 } // namespace
+
+void AddTouch(std::vector<Touch>& touches, const Touch& touch) {
+    if (!HasPair(touches, touch)) touches.push_back(touch);
+}
 
 std::vector<Touch> Touches::FindInTriggers(std::span<const PlacedCollider> colliders) {
     std::vector<const PlacedCollider*> triggers;
@@ -41,7 +45,7 @@ std::vector<Touch> Touches::FindInTriggers(std::span<const PlacedCollider> colli
     std::vector<Touch> touches;
     for (const PlacedCollider* trigger : triggers) {
         const auto test = [&](const PlacedCollider& other) {
-            if (IsInTrigger(*trigger, other)) touches.push_back({trigger->collider, other.collider});
+            if (IsInTrigger(*trigger, other)) AddTouch(touches, {trigger->node, other.collider});
         };
         if (trigger->collider->MeetsPlainColliders()) {
             std::ranges::for_each(colliders, test);
@@ -67,7 +71,7 @@ void Touches::ReportCollisions(std::vector<Touch> touches) {
     for (const Touch& touch : _collisions) {
         const auto callback =
             HasPair(before, touch) ? &ICollisionListener::OnCollisionStay : &ICollisionListener::OnCollisionEnter;
-        for (const Ref<ICollisionListener>& listener : touch.subject->GetNode().GetComponents<ICollisionListener>()) {
+        for (const Ref<ICollisionListener>& listener : touch.subject->GetComponents<ICollisionListener>()) {
             LogFailureOf([&] { (*listener.*callback)({touch.other, touch.point}); });
         }
     }

@@ -10,12 +10,13 @@ namespace underbunk {
 
 /// A trigger with something in it, or a body against something, during one step.
 struct Touch {
-    Ref<Component> subject;
+    Ref<Node> subject; ///< The node of the trigger or body.
     Ref<Collider> other;
     Vec3 point;
-
-    bool IsOfSamePair(const Touch& touch) const { return subject == touch.subject && other == touch.other; }
 };
+
+/// Keeps the first touch of each pair.
+void AddTouch(std::vector<Touch>& touches, const Touch& touch);
 
 /// Remembers the touches of the last step, and tells listeners how the next differ.
 class Touches {

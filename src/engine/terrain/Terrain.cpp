@@ -1,0 +1,94 @@
+#include "engine/terrain/Terrain.h"
+
+#include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/io/Fields.h"
+
+#include <utility>
+
+namespace underbunk {
+namespace {
+
+/// Three by three across, so that a shaft down the middle stays within one column of chunks.
+constexpr Voxel ChunkSize{22, 23, 22};
+
+const EngineLocal<Ref<Terrain>> LoadedTerrain;
+
+} // namespace
+
+void Terrain::Describe(Fields& fields) {
+    Vec3 lowestCorner;
+    float crustThickness = 0;
+    fields.Required("lowestCorner", lowestCorner);
+    fields.Required("crustThickness", crustThickness);
+    fields.Required("chunk", _chunk);
+    fields.Required("material", _material);
+    _field = std::make_shared<DirtField>(lowestCorner, crustThickness);
+}
+
+bool Terrain::RequestCarve(const Carve& carve, std::function<void()> completion) {
+    Terrain* terrain = LoadedTerrain->Get();
+    if (!terrain || terrain->_requests.size() >= QueueLimit) return false;
+    terrain->_requests.push_back({carve, std::move(completion)});
+    return true;
+}
+
+void Terrain::Persist() {
+    Terrain* terrain = LoadedTerrain->Get();
+    if (terrain && terrain->_store) terrain->_store->Save(*terrain->_field);
+}
+
+void Terrain::DeletePersistedData() {
+    if (Terrain* terrain = LoadedTerrain->Get()) terrain->_store.reset();
+    TunnelStore::Delete();
+}
+
+float Terrain::SignedDistance(Vec3 point) {
+    const Terrain* terrain = LoadedTerrain->Get();
+    return terrain ? terrain->_field->SignedDistance(point) : DirtField::Reach * DirtField::VoxelSize;
+}
+
+void Terrain::Awake() {
+    *LoadedTerrain = this;
+    _store.emplace().Load(*_field);
+    CreateChunks();
+}
+
+void Terrain::Update() {
+    for (const Request& request : std::exchange(_requests, {})) {
+        Apply(request.carve);
+        if (request.completion) LogFailureOf(request.completion);
+    }
+}
+
+void Terrain::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus || !_store) return;
+    _store->Save(*_field);
+    _store->Sync();
+}
+
+void Terrain::OnDestroy() {
+    if (_store) _store->Save(*_field);
+}
+
+void Terrain::CreateChunks() {
+    for (int y = 0; y < DirtField::Size.y; y += ChunkSize.y) {
+        for (int z = 0; z < DirtField::Size.z; z += ChunkSize.z) {
+            for (int x = 0; x < DirtField::Size.x; x += ChunkSize.x) {
+                const Voxel first(x, y, z);
+                // The meshes are in world space.
+                _chunks.push_back(_chunk.Instantiate(&GetNode(), Pose()).GetComponent<TerrainChunk>());
+                _chunks.back()->Cover(_field, {first, glm::min(first + ChunkSize, DirtField::Size)}, _material);
+            }
+        }
+    }
+}
+
+void Terrain::Apply(const Carve& carve) {
+    const std::optional<VoxelBox> changed = _field->Apply(carve);
+    if (!changed) return;
+    if (_store) _store->Note(carve);
+    for (const Ref<TerrainChunk>& chunk : _chunks) chunk->Refresh(*changed);
+}
+
+} // namespace underbunk
