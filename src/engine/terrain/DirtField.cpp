@@ -29,7 +29,7 @@ public:
     Lumps() {
         RandomStream random;
         for (float& height : _heights) height = random.Range(-1.2f, 1.2f);
-        for (const Voxel step : {Voxel(1, 0, 0), Voxel(0, 1, 0), Voxel(0, 0, 1)}) BlurAlong(step);
+        for (const Voxel& step : {Voxel(1, 0, 0), Voxel(0, 1, 0), Voxel(0, 0, 1)}) BlurAlong(step);
     }
 
     /// In voxels.
@@ -148,7 +148,8 @@ bool DirtField::ApplyToRow(const Brush& brush, int y, int z) {
                                        ? std::max(untouched, std::min(before, ToSample(-depth)))
                                        : std::max(before, ToSample(std::min(depth + lumps.At({x, y, z}), deepest)));
         if (target == before) return;
-        row[x] = static_cast<std::int8_t>(before + static_cast<int>(static_cast<float>(target - before) * brush.opacity));
+        row[x] =
+            static_cast<std::int8_t>(before + static_cast<int>(static_cast<float>(target - before) * brush.opacity));
         solids ^= std::uint64_t{(before < 0) != (row[x] < 0)} << x;
         hasChanged = true;
     });

@@ -45,12 +45,13 @@ std::uint16_t OpennessAt(const DirtField& field, Voxel sample) {
     constexpr float OfDeepestCrease = 0.4f;
     constexpr float PerVoxel = 0.09f;
     int bend = -6 * field.At(sample);
-    for (const Voxel step : {Voxel(Spread, 0, 0), Voxel(0, Spread, 0), Voxel(0, 0, Spread)}) {
+    for (const Voxel& step : {Voxel(Spread, 0, 0), Voxel(0, Spread, 0), Voxel(0, 0, Spread)}) {
         bend += field.At(glm::min(sample + step, LastSample)) + field.At(glm::max(sample - step, Voxel(0)));
     }
     // The samples end just above the top and below the underside, where all is flat until it is dug.
     const bool isAtEnd = sample.y < Spread || sample.y > LastSample.y - Spread;
-    const float openness = OfFlatGround + (isAtEnd ? 0 : static_cast<float>(bend) * (PerVoxel / DirtField::StepsPerVoxel));
+    const float openness =
+        OfFlatGround + (isAtEnd ? 0 : static_cast<float>(bend) * (PerVoxel / DirtField::StepsPerVoxel));
     return static_cast<std::uint16_t>(std::clamp(openness, OfDeepestCrease, 1.0f) * Vertex::Full);
 }
 
@@ -109,7 +110,8 @@ void SurfaceNet::AddQuads(std::uint64_t cutEdges, int y, int z) {
 
         const Vec3 diagonal = vertices[quad[0]].position - vertices[quad[2]].position;
         const Vec3 otherDiagonal = vertices[quad[1]].position - vertices[quad[3]].position;
-        if (glm::dot(diagonal, diagonal) > glm::dot(otherDiagonal, otherDiagonal)) quad = {quad[1], quad[2], quad[3], quad[0]};
+        if (glm::dot(diagonal, diagonal) > glm::dot(otherDiagonal, otherDiagonal))
+            quad = {quad[1], quad[2], quad[3], quad[0]};
         indices.insert(indices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
         quadColumns.push_back(static_cast<std::uint8_t>(sample.x));
     }
@@ -117,7 +119,8 @@ void SurfaceNet::AddQuads(std::uint64_t cutEdges, int y, int z) {
 
 std::uint32_t SurfaceNet::VertexIn(Voxel cell) {
     const Voxel local = cell - _box.min + 1;
-    std::uint16_t& number = _vertexNumbers[(static_cast<std::size_t>(local.y) * _cellCounts.z + local.z) * _cellCounts.x + local.x];
+    std::uint16_t& number =
+        _vertexNumbers[(static_cast<std::size_t>(local.y) * _cellCounts.z + local.z) * _cellCounts.x + local.x];
     if (number == 0) {
         vertices.push_back(MakeVertex(*_field, cell));
         number = static_cast<std::uint16_t>(vertices.size());

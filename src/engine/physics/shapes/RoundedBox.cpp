@@ -61,7 +61,7 @@ std::optional<Separation> RaycastCapsule(const Ray& ray, Vec3 extents, float rad
     if (DistanceToBox(ray.origin, extents) < radius) return std::nullopt;
     std::optional<float> entry = EntryIntoBall(Horizontal(ray.origin), Horizontal(ray.direction), radius);
     if (entry && std::abs(ray.PointAt(*entry).y) > extents.y) entry.reset();
-    for (const Vec3 cap : {extents, -extents}) {
+    for (const Vec3& cap : {extents, -extents}) {
         const std::optional<float> intoCap = EntryIntoBall(ray.origin - cap, ray.direction, radius);
         if (intoCap && (!entry || *intoCap < *entry)) entry = intoCap;
     }
