@@ -22,7 +22,6 @@ using SharedMaterial = std::shared_ptr<const Material>;
 
 enum class Shader : std::uint8_t {
     Lit,   ///< Vertex colour times material colour, under all lights.
-    Unlit, ///< The same colours as they are.
     Ghost, ///< The material's colour alone, brighter towards the edges.
     Dirt,  ///< Strata, pebbles and grain by the position in the world.
     Puff,  ///< The soft discs of a ParticleEmitter.

@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Application.h"
 #include "engine/base/Screen.h"
-#include "engine/render/IRenderPass.h"
+#include "engine/io/Content.h"
+#include "engine/render/drawing/FramePainter.h"
 
 #include <GLES3/gl3.h>
 
@@ -14,19 +16,18 @@ glm::ivec2 ScreenPixels() { return glm::max(Screen::Current().size, Vec2(1)); }
 
 struct DrawingSystem final : System {
     void Step(Phase phase) override {
-        if (phase != Phase::Drawing || !isDrawing) return;
+        if (phase != Phase::Drawing || !isDrawing || hasBadContent) return;
         Engine::State<DrawCounts>() = {};
-        const glm::ivec2 size = ScreenPixels();
-        glViewport(0, 0, size.x, size.y);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (IRenderPass* pass : passes) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            pass->DrawOverlay(size);
+        try {
+            Engine::State<FramePainter>().Paint(ScreenPixels(), passes);
+        } catch (const ContentError& failure) {
+            hasBadContent = true;
+            Application::Current().Fail(failure.what());
         }
     }
 
     bool isDrawing = false;
+    bool hasBadContent = false;
     std::vector<IRenderPass*> passes;
 };
 

@@ -19,6 +19,7 @@ public:
 
     /// False only for a box that lies wholly outside.
     bool MaySee(const Bounds& bounds) const;
+    bool Shows(int layer, const Bounds& bounds) const { return _layers.Contains(layer) && MaySee(bounds); }
 
 private:
     Pose _eye;

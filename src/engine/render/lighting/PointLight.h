@@ -6,9 +6,9 @@
 
 namespace underbunk {
 
-/// A lamp that fades to nothing at its range, and casts no shadow. With a "bulb" (a renderer) it is
-/// as bright as that one's material number "bulbMaterial" glows: out without "_EMISSION", and dimmed
-/// with its colour.
+/// A lamp that fades to nothing at its range, and casts no shadow. Where material number "bulbMaterial"
+/// of the renderer "bulb" (material 1 of its parent's, unless given) is one that can glow, the light
+/// follows it: out without "_EMISSION", and dimmed with its colour.
 class PointLight final : public Listed<PointLight> {
 public:
     void Describe(Fields& fields) override;
