@@ -1,0 +1,53 @@
+#include "core/startup/LoadingSystem.h"
+#include "engine/gui/canvas/CanvasGroup.h"
+#include "support/FrameworkTest.h"
+
+namespace underbunk {
+namespace {
+
+class LoadingOverlay : public FrameworkTest {
+protected:
+    void SetUp() override { game.Start(); }
+
+    static Node& Overlay() { return *Scenes::Find("LoadingCanvas"); }
+    static float Alpha() { return Overlay().GetComponent<CanvasGroup>()->Alpha(); }
+
+    void Load(float fadeSpeed, float fadeOutDelay) {
+        LoadingSystem::Instance()->HandleLoad([this] { alphaAtEachAction.push_back(Alpha()); }, "", fadeSpeed,
+                                              fadeOutDelay, false);
+    }
+
+    std::vector<float> alphaAtEachAction;
+};
+
+TEST_F(LoadingOverlay, FadesInActsWaitsAndFadesOut) {
+    Load(1, 2);
+    game.RunFor(0.5s);
+    EXPECT_NEAR(Alpha(), 0.5f, 0.02f);
+    EXPECT_TRUE(alphaAtEachAction.empty());
+    EXPECT_FALSE(Scenes::Find("ProgressGroup")->IsActiveSelf());
+
+    game.RunFor(3s);
+    EXPECT_THAT(alphaAtEachAction, testing::ElementsAre(1));
+    EXPECT_NEAR(Alpha(), 0.5f, 0.02f);
+
+    game.RunFor(0.6s);
+    EXPECT_FALSE(Overlay().IsActiveSelf());
+}
+
+TEST_F(LoadingOverlay, EveryActionRunsOnceInTheDarkHoweverLoadsOverlap) {
+    for (const float secondsApart : {0.0f, 0.5f, 1.5f, 2.5f, 2.98f}) {
+        SCOPED_TRACE(secondsApart);
+        alphaAtEachAction.clear();
+        Load(1, 1);
+        game.RunFor(Driver::Duration(secondsApart));
+        Load(2, 0);
+        game.RunUntil([] { return !Overlay().IsActiveSelf(); }, 10s);
+
+        EXPECT_THAT(alphaAtEachAction, testing::ElementsAre(1, 1));
+    }
+}
+
+} // namespace
+
+} // namespace underbunk
