@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeTable.h"
 #include "ui/InfoPopupScreenUI.h"
+#include "ui/UIManager.h"
 #include "ui/tutorial/TutorialHandUI.h"
 #include "ui/widgets/AnimatedButton.h"
 #include "ui/widgets/CanvasHitHandler.h"
@@ -13,7 +14,7 @@ namespace underbunk {
 void AddUiTypes() {
     // One line for each feature.
     TypeTable::Add<AnimatedButton, CanvasHitHandler, LocalizedTextUI, MoveTween, RotationTween, ScaleTween>();
-    TypeTable::Add<InfoPopupScreenUI, TutorialHandUI>();
+    TypeTable::Add<UIManager, InfoPopupScreenUI, TutorialHandUI>();
 }
 
 } // namespace underbunk
