@@ -26,7 +26,7 @@ float CrackShade() {
     // Shards are small at the blow and long towards the edge.
     vec2 shard = Shard(v_Crack.xz * 3.6 * inversesqrt(radius + 0.02) + wobble * 0.16, v_Crack.w);
     float spread = clamp((0.14 + 0.56 * u_Cracking - radius) * 4.0, 0.0, 1.0);
-    float width = spread * (0.04 + 0.06 * u_Cracking);
+    float width = spread * (0.04 + 0.03 * u_Cracking);
     float crack = (1.0 - smoothstep(width * 0.5, width + 1e-3, shard.x)) * min(spread * 5.0, 1.0);
     float chippedEdge = 1.0 - smoothstep(width, width * 2.2 + 1e-3, shard.x);
     return (1.0 + spread * (0.1 * chippedEdge + 0.2 * (shard.y - 0.6))) * (1.0 - 0.78 * crack);

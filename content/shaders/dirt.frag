@@ -7,10 +7,10 @@ in float v_Depth;
 out vec4 o_Color;
 
 // Colours are as the screen shows them in full light.
-const vec3 Topsoil = vec3(0.47, 0.30, 0.18);
-const vec3 Loam = vec3(0.62, 0.40, 0.21);
+const vec3 Topsoil = vec3(0.52, 0.34, 0.21);
+const vec3 Loam = vec3(0.64, 0.43, 0.24);
 const vec3 Sand = vec3(0.76, 0.58, 0.32);
-const vec3 Clay = vec3(0.66, 0.34, 0.21);
+const vec3 Clay = vec3(0.68, 0.41, 0.26);
 const vec3 Marl = vec3(0.55, 0.47, 0.38);
 const vec3 Slate = vec3(0.40, 0.41, 0.48);
 const vec3 Stone = vec3(0.60, 0.58, 0.56);
@@ -35,7 +35,8 @@ vec3 WithPebbles(vec3 ground, vec3 point, vec3 towardsLight, float share, float 
     vec3 offset = (point - cell - 0.5 - (random - 0.5) * 0.24) * (1.0 + 0.5 * random.yzx);
     float kind = fract(random.x * 31.0);
     float radius = 0.2 + 0.12 * random.z;
-    float away = length(offset) + step(share, kind);
+    vec3 sides = abs(offset);
+    float away = 0.55 * (length(offset) + max(max(sides.x, sides.y), sides.z)) + step(share, kind);
     float lit = dot(offset, towardsLight) / radius;
 
     float bed = 1.0 - smoothstep(radius * 0.9, radius + 0.08, away);
@@ -44,20 +45,39 @@ vec3 WithPebbles(vec3 ground, vec3 point, vec3 towardsLight, float share, float 
     return mix(ground * (1.0 - bed * (0.26 - 0.2 * lit)), pebble, inside);
 }
 
+// The clod that the point lies on: three numbers of its own, and how far it is to the next one.
+vec4 Clod(vec3 point) {
+    vec3 base = floor(point);
+    float nearest = 9.0;
+    float second = 9.0;
+    vec3 numbers = vec3(0.0);
+    for (int corner = 0; corner < 8; ++corner) {
+        vec3 cell = base + vec3(corner & 1, corner >> 1 & 1, corner >> 2);
+        vec3 random = Hash3(cell) - 0.5;
+        vec3 offset = cell + random * 0.62 - point;
+        float away = dot(offset, offset);
+        second = min(second, max(away, nearest));
+        numbers = away < nearest ? random : numbers;
+        nearest = min(nearest, away);
+    }
+    return vec4(numbers, second - nearest);
+}
+
 void main() {
     vec3 point = Askew * v_Position;
     vec3 towardsLight = Askew * v_TowardsLight;
     float pixel = 0.003 / gl_FragCoord.w; // About as many metres as a pixel covers.
-
-    // The slope of the noise towards the light embosses it into clods.
-    float clods = Noise(point * 9.0);
-    float relief = clods - Noise(point * 9.0 + towardsLight * 0.3);
-    float grain = Noise(point * 55.0) - 0.5;
     float closeness = clamp(1.3 - pixel * 110.0, 0.0, 1.0);
+    float grain = Noise(point * 48.0) - 0.5;
 
-    vec3 color = Stratum(v_Depth + 0.1 * clods + 0.02 * grain);
-    color *= 0.93 + 0.14 * clods + 0.55 * relief + 0.15 * grain * closeness;
-    color = mix(color, WithPebbles(color, point.yzx * 24.0 + grain * 0.15, towardsLight.yzx, 0.4, pixel * 24.0), closeness);
-    color = WithPebbles(color, point * 6.0 + (clods - 0.5) * 0.16, towardsLight, 0.5, pixel * 6.0);
+    // Each clod is a facet with a tilt of its own, and some have a crevice round them.
+    vec4 clod = Clod(point * 8.0 + grain * 0.07);
+    float tilt = dot(clod.xyz, towardsLight);
+    float crevice = max(1.0 - clod.w * 9.0, 0.0) * max(0.35 - clod.y, 0.0);
+    vec3 color = Stratum(v_Depth + 0.14 * clod.z);
+    color *= 1.0 + 0.3 * tilt + 0.07 * clod.x + (0.09 * clamp(grain * 5.0, -1.0, 1.0) * abs(clod.z + 0.2) - 0.3 * crevice) * closeness;
+
+    color = mix(color, WithPebbles(color, point.yzx * 26.0, towardsLight.yzx, 0.45, pixel * 26.0), closeness);
+    color = WithPebbles(color, point * 5.5 + grain * 0.03, towardsLight, 0.45, pixel * 5.5);
     o_Color = vec4(color * v_Light, 1.0);
 }

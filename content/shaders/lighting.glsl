@@ -8,11 +8,11 @@ uniform int u_LampCount;
 uniform vec4 u_LampPlaces[6]; // w is one over the square of the range.
 uniform vec4 u_LampLights[6];
 
-const vec3 SkyAmbient = vec3(0.085, 0.100, 0.130);
-const vec3 GroundAmbient = vec3(0.075, 0.062, 0.052);
-const vec3 NightAmbient = vec3(0.022, 0.030, 0.060);
-const float SunShare = 0.085;
-const float LampStrength = 1.5;
+const vec3 SkyAmbient = vec3(0.056, 0.068, 0.090);
+const vec3 GroundAmbient = vec3(0.054, 0.045, 0.040);
+const vec3 NightAmbient = vec3(0.038, 0.060, 0.135);
+const float SunShare = 0.08;
+const float LampStrength = 1.65;
 const vec3 TunnelAmbient = vec3(0.060, 0.058, 0.072);
 // Underground the eye carries a faint light, which gives the dirt its shape.
 const vec3 EyeLight = vec3(0.62, 0.56, 0.48);
@@ -33,13 +33,13 @@ vec3 LampLight(vec3 position, vec3 normal) {
         float window = max(1.0 - reach, 0.0);
         float facing = max(dot(normal, toLamp) * inversesqrt(squared) * 0.8 + 0.2, 0.0);
         float throughFloor = place.y > -0.2 ? fromAbove * fromAbove : fromBelow;
-        light += u_LampLights[index].rgb * (window * window / (1.0 + 14.0 * reach) * facing * throughFloor);
+        light += u_LampLights[index].rgb * (window * window / (1.0 + 18.0 * reach) * facing * throughFloor);
     }
     return light * LampStrength;
 }
 
 vec3 LightAt(vec3 position, vec3 normal, float occlusion) {
-    vec3 ambient = mix(GroundAmbient, SkyAmbient, normal.y * 0.5 + 0.5) * u_SunLight + NightAmbient;
+    vec3 ambient = mix(GroundAmbient, SkyAmbient, normal.y * 0.5 + 0.5) * u_SunLight + NightAmbient / (0.8 + 0.5 * u_SunLight.g);
     vec3 daylight = ambient + u_SunLight * SunShare * max(-dot(normal, u_SunDirection), 0.0);
 
     vec3 toEye = u_Eye - position;
@@ -48,6 +48,6 @@ vec3 LightAt(vec3 position, vec3 normal, float occlusion) {
     vec3 gloom = TunnelAmbient * (1.0 + 0.4 * normal.y) + EyeLight * (0.25 + 0.75 * facing) / (1.3 + 0.55 * squared);
     gloom *= mix(0.62, 1.0, smoothstep(-9.0, -2.0, position.y));
 
-    vec3 light = mix(gloom, daylight, Openness(position.y)) * occlusion;
-    return light + LampLight(position, normal) * mix(0.2, 1.0, occlusion);
+    vec3 light = mix(gloom, daylight, Openness(position.y)) * occlusion * (0.4 + 0.6 * occlusion);
+    return light + LampLight(position, normal) * mix(0.1, 1.0, occlusion);
 }

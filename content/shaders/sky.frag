@@ -45,7 +45,7 @@ void main() {
     float crescent = Disc(direction, moon, 0.05) * (1.0 - 0.92 * Disc(direction, moon + vec3(0.025, 0.012, 0.0), 0.044));
     color += Moonlight * (crescent + 0.14 * Halo(direction, moon) + Stars(direction) * height) * dark;
 
-    vec3 overhead = vec3(direction.xz / (abs(direction.y) + 0.25) * 1.7 + u_Seconds * 0.012, 0.5);
+    vec3 overhead = vec3(direction.xz / (abs(direction.y) + 0.25) * 2.6 + u_Seconds * 0.012, 0.5);
     float cloud = 0.7 * Noise(overhead) + 0.3 * Noise(overhead * 3.1);
     vec3 cloudColor = mix(mix(vec3(1.0), NightHorizon * 1.35, u_Night), Dusk, 0.4 * dusk) * (1.3 - 0.5 * cloud);
     o_Color = vec4(mix(color, cloudColor, smoothstep(0.58, 0.66, cloud) * min(height * 2.2, 0.92)), 1.0);

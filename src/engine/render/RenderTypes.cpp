@@ -9,13 +9,14 @@
 #include "engine/render/lighting/PointLight.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "engine/render/visibility/FloorPlan.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/TypeTable.h"
 
 namespace underbunk {
 
 void AddRenderTypes() {
-    TypeTable::Add<MeshRenderer, Animator, Outline, ParticleEmitter>();
+    TypeTable::Add<MeshRenderer, Animator, Outline, ParticleEmitter, FloorPlan>();
     TypeTable::Add<Camera, VirtualCamera, CameraNoise, DirectionalLight, PointLight>();
     Blueprint::AddImporter(".glb", Model::Import);
 }

@@ -10,9 +10,34 @@ View::View(const Pose& eye, const Mat4& projection, LayerMask layers)
     : _eye(eye),
       _viewProjection(projection * glm::translate(glm::mat4_cast(glm::inverse(eye.rotation)), -eye.position)),
       _layers(layers) {
+    FitPlanes();
+}
+
+void View::FitPlanes() {
     const Mat4 rows = glm::transpose(_viewProjection);
-    _planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    _planes = {rows[0] - rows[3] * _windowMin.x, rows[3] * _windowMax.x - rows[0], rows[1] - rows[3] * _windowMin.y,
+               rows[3] * _windowMax.y - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+std::optional<View> View::Through(const Bounds& opening) const {
+    if (!MaySee(opening)) return std::nullopt;
+    Vec2 min(1);
+    Vec2 max(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side = Vec3(corner & 1, corner >> 1 & 1, corner >> 2) * 2.0f - 1.0f;
+        const Vec4 projected = _viewProjection * Vec4(opening.center + opening.extents * side, 1);
+        const bool isBesideOrBehindTheEye = projected.w < 0.01f;
+        if (isBesideOrBehindTheEye) return *this;
+        min = glm::min(min, Vec2(projected) / projected.w);
+        max = glm::max(max, Vec2(projected) / projected.w);
+    }
+
+    View narrowed = *this;
+    narrowed._windowMin = glm::max(min, _windowMin);
+    narrowed._windowMax = glm::min(max, _windowMax);
+    if (glm::any(glm::greaterThanEqual(narrowed._windowMin, narrowed._windowMax))) return std::nullopt;
+    narrowed.FitPlanes();
+    return narrowed;
 }
 
 bool View::MaySee(const Bounds& bounds) const {

@@ -4,6 +4,7 @@
 #include "engine/scene/Layers.h"
 
 #include <array>
+#include <optional>
 
 namespace underbunk {
 
@@ -21,10 +22,18 @@ public:
     bool MaySee(const Bounds& bounds) const;
     bool Shows(int layer, const Bounds& bounds) const { return _layers.Contains(layer) && MaySee(bounds); }
 
+    /// What of this view falls within the rectangle that the box takes up in the picture. Absent when
+    /// that is nothing.
+    std::optional<View> Through(const Bounds& opening) const;
+
 private:
+    void FitPlanes();
+
     Pose _eye;
     Mat4 _viewProjection;
     LayerMask _layers;
+    Vec2 _windowMin{-1}; ///< The part of the picture that counts, which runs from -1 to 1.
+    Vec2 _windowMax{1};
     std::array<Vec4, 6> _planes;
 };
 

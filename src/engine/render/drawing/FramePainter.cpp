@@ -28,6 +28,11 @@ std::vector<Camera*> CamerasInOrder() {
     return cameras;
 }
 
+/// No wall hides what a camera draws over the others.
+const FloorPlan* FloorPlanFor(const Camera& camera) {
+    return camera.ClearsDepthOnly() || FloorPlan::AllLive().empty() ? nullptr : FloorPlan::AllLive().front();
+}
+
 } // namespace
 
 void FramePainter::Paint(glm::ivec2 screenSize, const std::vector<IRenderPass*>& passes) {
@@ -65,7 +70,7 @@ void FramePainter::FitTargets(glm::ivec2 screenSize, const QualityLevel& quality
 void FramePainter::PaintCamera(const Camera& camera, const std::vector<IRenderPass*>& passes) {
     const View view = camera.GetView();
     const Illumination lights(view.Eye().position);
-    const std::vector<Batch> batches = _views.Gather(view);
+    const std::vector<Batch> batches = _views.Gather(view, FloorPlanFor(camera));
     const auto firstTranslucent = std::ranges::find_if(batches, &Batch::IsTranslucent);
     ShadowMap* shadows = _shadows && !camera.ClearsDepthOnly() ? &*_shadows : nullptr;
     const auto paint = [&](const Batch& batch) { _views.Paint(batch, view, lights, shadows); };

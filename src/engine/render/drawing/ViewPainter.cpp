@@ -7,6 +7,7 @@
 #include "engine/render/drawing/MeshBuffers.h"
 #include "engine/render/lighting/Sky.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "engine/render/visibility/Sight.h"
 
 namespace underbunk {
 namespace {
@@ -35,15 +36,16 @@ void SetMaterial(const gl::Program& program, const Material& material) {
 
 } // namespace
 
-std::vector<Batch> ViewPainter::Gather(const View& view) const {
-    const auto isNear = [&](const Node& node) { return view.Shows(node.Layer(), {node.Position(), ReachOfMotion}); };
+std::vector<Batch> ViewPainter::Gather(const View& view, const FloorPlan* plan) const {
+    const Sight sight(view, plan);
+    const auto isNear = [&](const Node& node) { return sight.Shows(node.Layer(), {node.Position(), ReachOfMotion}); };
     for (Animator* animator : Animator::AllLive()) {
         if (isNear(animator->GetNode())) animator->PoseNodes();
     }
 
     DrawList list;
     for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
-        if (view.Shows(renderer->GetNode().Layer(), ReachOf(*renderer))) list.Add(*renderer);
+        if (sight.Shows(renderer->GetNode().Layer(), ReachOf(*renderer))) list.Add(*renderer);
     }
     for (ParticleEmitter* emitter : ParticleEmitter::AllLive()) {
         if (!isNear(emitter->GetNode())) continue;

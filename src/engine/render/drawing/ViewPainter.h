@@ -5,6 +5,7 @@
 #include "engine/render/drawing/MeshPrograms.h"
 #include "engine/render/drawing/ShadowMap.h"
 #include "engine/render/gl/VertexArray.h"
+#include "engine/render/visibility/FloorPlan.h"
 
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace underbunk {
 /// Draws the meshes, particles and sky of one view into the bound target.
 class ViewPainter {
 public:
-    /// Poses and gathers what the view shows.
-    std::vector<Batch> Gather(const View& view) const;
+    /// Poses and gathers what the view shows. The plan may be null.
+    std::vector<Batch> Gather(const View& view, const FloorPlan* plan) const;
 
     /// The shadows may be null.
     void Paint(const Batch& batch, const View& view, const Illumination& lights, const ShadowMap* shadows);
