@@ -3,6 +3,9 @@
 #include "engine/scene/TypeTable.h"
 #include "ui/InfoPopupScreenUI.h"
 #include "ui/UIManager.h"
+#include "ui/offers/OutOfEnergyScreenUI.h"
+#include "ui/offers/RewardedVideoButtonUI.h"
+#include "ui/offers/SpeedUpScreenUI.h"
 #include "ui/tutorial/TutorialHandUI.h"
 #include "ui/widgets/AnimatedButton.h"
 #include "ui/widgets/CanvasHitHandler.h"
@@ -15,6 +18,7 @@ void AddUiTypes() {
     // One line for each feature.
     TypeTable::Add<AnimatedButton, CanvasHitHandler, LocalizedTextUI, MoveTween, RotationTween, ScaleTween>();
     TypeTable::Add<UIManager, InfoPopupScreenUI, TutorialHandUI>();
+    TypeTable::Add<OutOfEnergyScreenUI, SpeedUpScreenUI, RewardedVideoButtonUI>();
 }
 
 } // namespace underbunk

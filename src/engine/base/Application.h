@@ -18,6 +18,9 @@ struct Application {
     }
 
     int targetFrameRate = 0; ///< 0 leaves the pace to the display.
+    /// While something covers the game: from the next frame on, game time stands still and nothing
+    /// updates, waits or tweens. Fingers, sound and drawing go on.
+    bool isSuspended = false;
     bool isCursorLocked = false;
     std::string failure;
 };

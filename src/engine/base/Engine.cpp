@@ -1,5 +1,6 @@
 #include "engine/base/Engine.h"
 
+#include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 
@@ -7,6 +8,11 @@
 #include <stdexcept>
 
 namespace underbunk {
+namespace {
+
+bool MovesTheGame(Phase phase) { return phase >= Phase::Updates && phase <= Phase::Cameras; }
+
+} // namespace
 
 Engine* Engine::_current = nullptr;
 
@@ -27,6 +33,7 @@ Engine::~Engine() {
 }
 
 void Engine::Step(float seconds) {
+    const bool isSuspended = Application::Current().isSuspended;
     Time::BeginFrame(seconds);
     for (const Phase phase : {Phase::Input, Phase::Pointers, Phase::Completions}) Run(phase);
     while (Time::TakeFixedStep()) {
@@ -34,7 +41,7 @@ void Engine::Step(float seconds) {
         Run(Phase::Physics);
     }
     for (int phase = static_cast<int>(Phase::Interpolation); phase <= static_cast<int>(Phase::SceneChanges); ++phase) {
-        Run(static_cast<Phase>(phase));
+        if (!isSuspended || !MovesTheGame(static_cast<Phase>(phase))) Run(static_cast<Phase>(phase));
     }
 }
 

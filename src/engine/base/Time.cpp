@@ -1,5 +1,6 @@
 #include "engine/base/Time.h"
 
+#include "engine/base/Application.h"
 #include "engine/base/Engine.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ float Time::FixedStepFraction() { return static_cast<float>(frameClock->sinceFix
 
 void Time::BeginFrame(float seconds) {
     FrameClock& clock = *frameClock;
-    clock.deltaTime = std::clamp(seconds, 0.0f, MaxDeltaTime);
+    clock.deltaTime = Application::Current().isSuspended ? 0 : std::clamp(seconds, 0.0f, MaxDeltaTime);
     clock.sinceStart += clock.deltaTime;
     clock.realSinceStart += std::max(seconds, 0.0f);
     clock.sinceFixedStep += clock.deltaTime;

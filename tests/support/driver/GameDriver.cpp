@@ -9,6 +9,7 @@ namespace underbunk {
 namespace {
 
 constexpr auto LongestLoad = 60s;
+constexpr auto PreferencesFile = "Preferences.json";
 
 bool IsLoaded() {
     const Ref<Node> overlay = Scenes::Find("LoadingCanvas");
@@ -23,7 +24,10 @@ GameDriver::GameDriver() {
                .disk = std::make_shared<LayeredContent>(_ownContent.Path()),
                .device = device,
                .http = std::make_shared<OfflineHttp>()};
+    _dataFolder.Write(PreferencesFile, R"({"ANALYTICS_CONSENT": 1, "ADVERTISEMENT_CONSENT": 1, "APPROPRIATE_AGE": 1})");
 }
+
+void GameDriver::ForgetConsent() const { PosixFileSystem().Remove(_dataFolder.Path() + "/" + PreferencesFile); }
 
 void GameDriver::Start() {
     Launch();

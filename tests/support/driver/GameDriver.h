@@ -16,6 +16,9 @@ class GameDriver : public Driver {
 public:
     GameDriver();
 
+    /// The consent overlay has been answered beforehand, unless this is called before the first start.
+    void ForgetConsent() const;
+
     /// Starts the game and runs it until it is initialised and the loading overlay is gone.
     void Start();
     /// Starts from the saved game, in place of any earlier one.

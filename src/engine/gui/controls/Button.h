@@ -16,6 +16,11 @@ public:
     void OnPointerUp(const PointerEventData& eventData) override;
     void OnPointerClick(const PointerEventData& eventData) override;
 
+    /// A click by a keyboard or a controller, if the button is there to be worked.
+    void Submit() {
+        if (IsActiveAndEnabled() && IsInteractable()) RaiseClick();
+    }
+
     /// Raised after the calls that content binds to "onClick".
     Event<> e_OnClick;
 

@@ -15,6 +15,7 @@ public:
     int MainAxis() const { return _mainAxis; }
     const Edges& Padding() const { return _padding; }
     float Spacing() const { return _spacing; }
+    void SetSpacing(float units) { _spacing = units; }
     Anchor Alignment() const { return _align; }
 
 protected:

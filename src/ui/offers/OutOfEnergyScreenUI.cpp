@@ -1,0 +1,67 @@
+#include "ui/offers/OutOfEnergyScreenUI.h"
+
+#include "core/ports/IToast.h"
+#include "core/records/GameDataSO.h"
+#include "core/startup/GameManager.h"
+#include "engine/gui/text/Label.h"
+#include "player/body/PlayerObject.h"
+#include "player/energy/EnergyHandler.h"
+#include "services/game/AnalyticsSystem.h"
+#include "services/game/GameAdsSystem.h"
+#include "ui/offers/PremiumPrice.h"
+
+namespace underbunk {
+namespace {
+
+constexpr float MoreThanAnyMaximum = 99999;
+
+/// Tells the player when there is nothing to refill.
+bool NeedsRefill() {
+    const EnergyHandler& energy = *Player().GetEnergyHandler();
+    if (energy.CurrentEnergyValue() < energy.GetBaseEnergyValue(false)) return true;
+    ShowToast("ui_energy_full");
+    return false;
+}
+
+} // namespace
+
+void OutOfEnergyScreenUI::Describe(Fields& fields) {
+    fields.Required("popupObject", _popupObject);
+    fields.Required("premiumCostText", _premiumCostText);
+}
+
+void OutOfEnergyScreenUI::Offer(Operations& operations) {
+    operations.Add("OnPremiumButtonClicked", this, &OutOfEnergyScreenUI::OnPremiumButtonClicked);
+    operations.Add("OnAdButtonClicked", this, &OutOfEnergyScreenUI::OnAdButtonClicked);
+    operations.Add("OnCloseClicked", this, &OutOfEnergyScreenUI::OnCloseClicked);
+}
+
+void OutOfEnergyScreenUI::ShowOutOfEnergyPopup() {
+    _popupObject->SetActive(true);
+    _premiumCostText->SetText(PremiumPriceText(GameData().GetPremiumEnergyRestoreCost()));
+}
+
+void OutOfEnergyScreenUI::OnPremiumButtonClicked() {
+    if (!NeedsRefill() || !PayPremiumQuietly(GameData().GetPremiumEnergyRestoreCost())) return;
+    SendAnalyticsEvent("Energy_Restore_Premium");
+    HandleEnergyRestore();
+}
+
+void OutOfEnergyScreenUI::OnAdButtonClicked() {
+    if (!NeedsRefill()) return;
+    GameAdsSystem::Instance()->ShowRewardedVideo(WhileAlive(this, [this] {
+        SendAnalyticsEvent("Energy_Restore_Ad");
+        HandleEnergyRestore();
+    }));
+}
+
+void OutOfEnergyScreenUI::HandleEnergyRestore() const {
+    Player().GetEnergyHandler()->RestoreEnergy(MoreThanAnyMaximum);
+    _popupObject->SetActive(false);
+}
+
+void OutOfEnergyScreenUI::OnEnable() {
+    PlayerManager::e_OnPlayerCatched.SubscribeWhileEnabled(this, &OutOfEnergyScreenUI::OnPlayerCatched);
+}
+
+} // namespace underbunk
