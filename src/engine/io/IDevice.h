@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/io/IHttp.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +24,13 @@ public:
     virtual std::string Country() = 0;
     virtual bool IsNetworkReachable() = 0;
     virtual void OpenUrl(const std::string& url) = 0;
+
+protected:
+    /// An address may come from a server, and other kinds can start programs or scripts.
+    static bool MayOpen(const std::string& url) {
+        if (!IsWebAddress(url)) Log::Warning("Only web addresses are opened: " + url);
+        return IsWebAddress(url);
+    }
 };
 
 /// Every run has one.

@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include "engine/base/Log.h"
-#include "engine/io/IHttp.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
@@ -44,11 +43,7 @@ bool DesktopDevice::IsNetworkReachable() {
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        Log::Warning("Only web addresses are opened: " + url);
-    } else if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning("Cannot open " + url + ": " + SDL_GetError());
-    }
+    if (MayOpen(url) && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open " + url + ": " + SDL_GetError());
 }
 
 } // namespace underbunk

@@ -1,0 +1,34 @@
+#include "app/web/Inspection.h"
+
+#include "engine/gui/canvas/Canvas.h"
+#include "engine/gui/pointers/PointerDispatcher.h"
+#include "engine/gui/text/Label.h"
+#include "engine/scene/Scenes.h"
+
+namespace underbunk {
+namespace {
+
+Json AsList(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
+
+Json TouchPointOf(Node& node) {
+    if (!node.IsActiveInHierarchy() || !node.GetComponentInParent<Canvas>()) return nullptr;
+    const Vec2 point = Layout::ScreenArea(node).Center();
+    const Ref<Node> touched = PointerDispatcher::NodeAt(point);
+    return touched && touched->IsUnder(node) ? Json{point.x, point.y} : Json();
+}
+
+} // namespace
+
+Json Inspect(std::string_view nodePath) {
+    const Ref<Node> node = Scenes::Find(nodePath);
+    if (!node) return nullptr;
+    Json texts = Json::array();
+    for (const Ref<Label>& label : node->GetComponentsInChildren<Label>()) texts.push_back(label->Text());
+    return {{"isActive", node->IsActiveInHierarchy()},
+            {"position", AsList(node->Position())},
+            {"rotation", AsList(node->EulerAngles())},
+            {"texts", texts},
+            {"point", TouchPointOf(*node)}};
+}
+
+} // namespace underbunk

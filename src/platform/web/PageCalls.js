@@ -1,0 +1,32 @@
+// The functions of PageCalls.h. Module.storage and Module.request come from the page.
+mergeInto(LibraryManager.library, {
+    PageStoreFile: function (path, bytes, size, writeTime) {
+        const file = {bytes: HEAPU8.slice(bytes, bytes + size), writeTime: UTF8ToString(writeTime)};
+        Module.storage.change(UTF8ToString(path), file);
+    },
+    PageEraseFile: function (path) {
+        Module.storage.change(UTF8ToString(path), null);
+    },
+    PageFetch: function (id, url, timeoutSeconds, maxBytes) {
+        Module.request(id, UTF8ToString(url), {timeoutSeconds, maxBytes});
+    },
+    PageMillisecondsSince1970: function () {
+        return Date.now();
+    },
+    PageUtcOffsetSeconds: function () {
+        return -60 * new Date().getTimezoneOffset();
+    },
+    PageIsOnline: function () {
+        return navigator.onLine;
+    },
+    PageOpenUrl: function (url) {
+        window.open(UTF8ToString(url), "_blank", "noopener");
+    },
+    PageLog: function (level, message) {
+        console[["log", "warn", "error"][level]](UTF8ToString(message));
+    },
+    PageResumeSound__deps: ["$AL"],
+    PageResumeSound: function () {
+        if (AL.currentCtx && AL.currentCtx.audioCtx.state !== "running") AL.currentCtx.audioCtx.resume();
+    },
+});
