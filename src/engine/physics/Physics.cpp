@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/physics/simulation/Overlaps.h"
+#include "engine/physics/simulation/Intersections.h"
 #include "engine/physics/simulation/PhysicsWorld.h"
 #include "engine/scene/Node.h"
 
@@ -12,24 +12,6 @@ namespace {
 bool IsWanted(const PlacedCollider& placed, LayerMask layers, Triggers triggers) {
     return layers.Contains(placed.node->Layer()) && (triggers == Triggers::Include || !placed.isTrigger) &&
            !placed.shape.IsEmpty();
-}
-
-/// Goes along the ray in short stretches, so that only the triangles near it are looked at.
-std::optional<Separation> RaycastSurface(const ISurface& surface, const Ray& ray, float from, float to) {
-    constexpr float Stretch = 0.25f;
-    std::vector<Triangle> triangles;
-    std::optional<Separation> nearest;
-    for (int index = 0; static_cast<float>(index) * Stretch <= to - from; ++index) {
-        const float start = from + static_cast<float>(index) * Stretch;
-        if (nearest && nearest->distance <= start) break;
-        triangles.clear();
-        surface.CollectTriangles({ray.PointAt(start + Stretch / 2), glm::abs(ray.direction) * (Stretch / 2)}, triangles);
-        for (const Triangle& triangle : triangles) {
-            const std::optional<Separation> hit = triangle.Raycast(ray);
-            if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
-        }
-    }
-    return nearest;
 }
 
 std::vector<Ref<Collider>> Overlap(const RoundedBox& shape, LayerMask layers, Triggers triggers) {
@@ -53,14 +35,9 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float distance, Layer
 
     std::optional<RaycastHit> nearest;
     for (const PlacedCollider& placed : PhysicsWorld::Current().colliders.AsTheyStand()) {
-        if (!placed.IsNear(low, high)) continue;
-        const std::optional<RaySpan> span = SpanWithin(ray, placed.bounds);
-        if (!span || span->entry > distance || !IsWanted(placed, layers, triggers)) continue;
-
-        const std::optional<Separation> hit =
-            placed.surface ? RaycastSurface(*placed.surface, ray, std::max(span->entry, 0.0f), std::min(span->exit, distance))
-                           : placed.shape.Raycast(ray);
-        if (!hit || hit->distance > distance) continue;
+        if (!placed.IsNear(low, high) || !IsWanted(placed, layers, triggers)) continue;
+        const std::optional<Separation> hit = FirstHit(ray, distance, placed);
+        if (!hit) continue;
         distance = hit->distance;
         Node& node = placed.body ? placed.body->GetNode() : *placed.node;
         nearest = RaycastHit{ray.PointAt(distance), hit->normal, distance, placed.collider, &node};

@@ -48,6 +48,8 @@ public:
     void SetConstraints(RigidbodyConstraints constraints);
     void SetInterpolation(bool interpolate) { _properties.interpolate = interpolate; }
 
+    bool IsWalking() const;
+
     /// Turns body and node at once, and leaves their smooth movement undisturbed.
     void MoveRotation(Quat rotation);
 
@@ -65,7 +67,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool IsWalking() const;
     /// Null while it has no solid collider of any size: then it stays where it is.
     Collider* Shape();
     /// Takes on a position or rotation that someone else has given the node.

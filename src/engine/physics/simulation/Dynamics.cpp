@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/simulation/BulletShapes.h"
+#include "engine/physics/simulation/Intersections.h"
 #include "engine/scene/Node.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -33,6 +34,29 @@ std::optional<Vec3> FirstTouchingPoint(const btPersistentManifold& manifold) {
     return std::nullopt;
 }
 
+bool IsObstacle(const PlacedCollider& placed, const Rigidbody& body) {
+    const bool isTumbling = placed.IsMovedByBody() && !placed.body->IsWalking();
+    return placed.IsSolid() && !isTumbling && !body.GetProperties().ignoredLayers.Contains(placed.node->Layer());
+}
+
+/// Keeps a shape's centre from crossing any face on its way, so that the next step finds the contact.
+/// Bullet's own sweep lets small things slip through triangles.
+Vec3 StopShortOfFaces(const Rigidbody& body, const RoundedBox& shape, Vec3 goal,
+                      std::span<const PlacedCollider> colliders) {
+    const Vec3 start = shape.pose.position;
+    if (IsZero(goal - start)) return goal;
+    const Vec3 half = shape.OuterExtents();
+    const float clearance = std::min({half.x, half.y, half.z}) / 2;
+    const Ray way{start, glm::normalize(goal - start)};
+    float length = glm::distance(start, goal) + clearance;
+    const Bounds reach{start, Vec3(length)};
+    for (const PlacedCollider& placed : colliders) {
+        if (!placed.IsNear(reach) || !IsObstacle(placed, body)) continue;
+        if (const std::optional<Separation> hit = FirstHit(way, length, placed)) length = hit->distance;
+    }
+    return way.PointAt(std::max(length - clearance, 0.0f));
+}
+
 } // namespace
 
 struct Dynamics::World {
@@ -41,7 +65,6 @@ struct Dynamics::World {
         dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
                                       ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
         bullet.setGravity({0, -Physics::Gravity, 0});
-        bullet.getDispatchInfo().m_allowedCcdPenetration = 0;
         bullet.getDispatchInfo().m_deterministicOverlappingPairs = true;
     }
 
@@ -57,7 +80,8 @@ struct Dynamics::World {
 struct Dynamics::Twin {
     Twin(btDynamicsWorld& itsWorld, Collider& itsCollider, Rigidbody* itsBody)
         : world(itsWorld), collider(&itsCollider), body(itsBody), size(itsCollider.WorldShape()),
-          shape(itsCollider.Surface() ? MakeBulletShape(*itsCollider.Surface(), size.WorldBounds()) : MakeBulletShape(size)),
+          shape(itsCollider.Surface() ? MakeBulletShape(*itsCollider.Surface(), size.WorldBounds())
+                                      : MakeBulletShape(size)),
           object(Mass(), nullptr, shape.get(), ToBullet(size.Inertia(Mass()))) {
         if (!itsCollider.Surface()) object.setCenterOfMassTransform(ToBullet(size.pose));
         object.setFriction(itsCollider.Friction());
@@ -74,10 +98,6 @@ struct Dynamics::Twin {
     float Mass() const { return body ? body->GetProperties().mass : 0; }
 
     void PrepareToMove() {
-        const Vec3 half = size.OuterExtents();
-        const float innerRadius = std::max(std::min({half.x, half.y, half.z}), 0.002f);
-        object.setCcdMotionThreshold(innerRadius / 2);
-        object.setCcdSweptSphereRadius(innerRadius / 2);
         object.setSleepingThresholds(0.05f, 0.2f);
         // A sleeping body would not notice that it no longer touches anything.
         if (body->GetNode().GetComponent<ICollisionListener>()) object.setActivationState(DISABLE_DEACTIVATION);
@@ -108,7 +128,7 @@ std::vector<Touch> Dynamics::Step(std::span<Rigidbody* const> bodies, std::span<
 
     _world->bullet.stepSimulation(Time::FixedDeltaTime, 0);
     for (const auto& twin : _twins) {
-        if (twin->body) CopyFromTwin(*twin, *twin->body);
+        if (twin->body) CopyFromTwin(*twin, colliders);
     }
     return FindTouches();
 }
@@ -128,16 +148,17 @@ void Dynamics::WantObstaclesNear(const Rigidbody& body, std::span<const PlacedCo
     // Enough for a turn, and for being knocked aside within the step.
     constexpr float Leeway = 0.2f;
     const RoundedBox shape = body._shape->WorldShape();
-    const float radius = glm::length(shape.OuterExtents()) + glm::length(body._velocity) * Time::FixedDeltaTime + Leeway;
+    const float radius =
+        glm::length(shape.OuterExtents()) + glm::length(body._velocity) * Time::FixedDeltaTime + Leeway;
     const Bounds reach{shape.pose.position, Vec3(radius)};
     for (const PlacedCollider& placed : colliders) {
-        if (!placed.IsNear(reach) || !placed.IsSolid()) continue;
-        if (placed.IsMovedByBody() && !placed.body->IsWalking()) continue;
+        if (!placed.IsNear(reach) || !IsObstacle(placed, body)) continue;
         const auto known = std::ranges::find(_twins, placed.stamp, &Twin::stamp);
         if (known != _twins.end()) {
             (*known)->isWanted = true;
         } else {
-            _twins.emplace_back(std::make_unique<Twin>(_world->bullet, *placed.collider, nullptr))->stamp = placed.stamp;
+            _twins.emplace_back(std::make_unique<Twin>(_world->bullet, *placed.collider, nullptr))->stamp =
+                placed.stamp;
             WakeBodiesNear(placed.bounds);
         }
     }
@@ -181,11 +202,15 @@ void Dynamics::CopyToTwin(Rigidbody& body, Twin& twin) {
     object.setCenterOfMassTransform(ToBullet(twin.size.pose));
 }
 
-void Dynamics::CopyFromTwin(const Twin& twin, Rigidbody& body) {
+void Dynamics::CopyFromTwin(const Twin& twin, std::span<const PlacedCollider> colliders) {
+    Rigidbody& body = *twin.body;
     if (body.Constraints() == RigidbodyConstraints::FreezeAll) return;
     body._velocity = FromBullet(twin.object.getLinearVelocity());
     body._angularVelocity = FromBullet(twin.object.getAngularVelocity());
-    if (twin.object.isActive()) body.EndStep(twin.size.pose, FromBullet(twin.object.getWorldTransform()));
+    if (!twin.object.isActive()) return;
+    Pose reached = FromBullet(twin.object.getWorldTransform());
+    reached.position = StopShortOfFaces(body, twin.size, reached.position, colliders);
+    body.EndStep(twin.size.pose, reached);
 }
 
 } // namespace underbunk

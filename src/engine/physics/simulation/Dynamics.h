@@ -30,7 +30,7 @@ private:
     std::vector<Touch> FindTouches() const;
 
     static void CopyToTwin(Rigidbody& body, Twin& twin);
-    static void CopyFromTwin(const Twin& twin, Rigidbody& body);
+    static void CopyFromTwin(const Twin& twin, std::span<const PlacedCollider> colliders);
 
     std::unique_ptr<World> _world;
     std::vector<std::unique_ptr<Twin>> _twins; ///< After the world, which they leave when destroyed.

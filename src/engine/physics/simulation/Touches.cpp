@@ -1,7 +1,7 @@
 #include "engine/physics/simulation/Touches.h"
 
 #include "engine/base/Log.h"
-#include "engine/physics/simulation/Overlaps.h"
+#include "engine/physics/simulation/Intersections.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -11,11 +11,13 @@ namespace underbunk {
 namespace {
 
 bool HasPair(const std::vector<Touch>& touches, const Touch& wanted) {
-    return std::ranges::any_of(touches, [&](const Touch& touch) { return touch.subject == wanted.subject && touch.other == wanted.other; });
+    return std::ranges::any_of(
+        touches, [&](const Touch& touch) { return touch.subject == wanted.subject && touch.other == wanted.other; });
 }
 
 bool IsInTrigger(const PlacedCollider& trigger, const PlacedCollider& other) {
-    if (!other.IsNear(trigger.bounds) || other.node == trigger.node || other.surface || other.shape.IsEmpty()) return false;
+    if (!other.IsNear(trigger.bounds) || other.node == trigger.node || other.surface || other.shape.IsEmpty())
+        return false;
     return (!trigger.body || trigger.body != other.body) && Overlaps(trigger.shape, other);
 }
 
@@ -23,7 +25,8 @@ void TellTrigger(const Touch& touch, void (ITriggerListener::*callback)(Collider
     if (!touch.subject || !touch.other) return;
     for (const Node* node = touch.subject.Get(); node; node = node->Parent()) {
         const std::vector<Ref<ITriggerListener>> listeners = node->GetComponents<ITriggerListener>();
-        for (const Ref<ITriggerListener>& listener : listeners) LogFailureOf([&] { (*listener.*callback)(*touch.other); });
+        for (const Ref<ITriggerListener>& listener : listeners)
+            LogFailureOf([&] { (*listener.*callback)(*touch.other); });
         if (!listeners.empty()) return;
     }
 }
@@ -62,7 +65,8 @@ void Touches::ReportTriggers(std::vector<Touch> touches) {
         if (!HasPair(_inTriggers, touch)) TellTrigger(touch, &ITriggerListener::OnTriggerExit);
     }
     for (const Touch& touch : _inTriggers) {
-        TellTrigger(touch, HasPair(before, touch) ? &ITriggerListener::OnTriggerStay : &ITriggerListener::OnTriggerEnter);
+        TellTrigger(touch,
+                    HasPair(before, touch) ? &ITriggerListener::OnTriggerStay : &ITriggerListener::OnTriggerEnter);
     }
 }
 

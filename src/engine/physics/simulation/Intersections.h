@@ -4,6 +4,9 @@
 
 namespace underbunk {
 
+/// Where the ray enters the collider, if it does within the distance.
+std::optional<Separation> FirstHit(const Ray& ray, float distance, const PlacedCollider& placed);
+
 /// Whether the shape reaches into the collider, or lies wholly inside it.
 bool Overlaps(const RoundedBox& shape, const PlacedCollider& placed);
 

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/Overlaps.h"
+#include "engine/physics/simulation/Intersections.h"
 
 #include "engine/physics/simulation/BulletShapes.h"
 
@@ -35,7 +35,36 @@ bool Meet(const RoundedBox& shape, const ISurface& surface) {
     });
 }
 
+/// Goes along the ray in short stretches, so that only the triangles near it are looked at.
+std::optional<Separation> RaycastSurface(const ISurface& surface, const Ray& ray, float from, float to) {
+    constexpr float Stretch = 0.25f;
+    std::vector<Triangle> triangles;
+    std::optional<Separation> nearest;
+    for (int index = 0; static_cast<float>(index) * Stretch <= to - from; ++index) {
+        const float start = from + static_cast<float>(index) * Stretch;
+        if (nearest && nearest->distance <= start) break;
+        triangles.clear();
+        surface.CollectTriangles({ray.PointAt(start + Stretch / 2), glm::abs(ray.direction) * (Stretch / 2)},
+                                 triangles);
+        for (const Triangle& triangle : triangles) {
+            const std::optional<Separation> hit = triangle.Raycast(ray);
+            if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+        }
+    }
+    return nearest;
+}
+
 } // namespace
+
+std::optional<Separation> FirstHit(const Ray& ray, float distance, const PlacedCollider& placed) {
+    const std::optional<RaySpan> span = SpanWithin(ray, placed.bounds);
+    if (!span || span->entry > distance) return std::nullopt;
+    const std::optional<Separation> hit =
+        placed.surface
+            ? RaycastSurface(*placed.surface, ray, std::max(span->entry, 0.0f), std::min(span->exit, distance))
+            : placed.shape.Raycast(ray);
+    return hit && hit->distance <= distance ? hit : std::nullopt;
+}
 
 bool Overlaps(const RoundedBox& shape, const PlacedCollider& placed) {
     return placed.surface ? Meet(shape, *placed.surface) : Meet(shape, placed.shape);
