@@ -1,11 +1,32 @@
 #include "app/types/Types.h"
 
 #include "engine/scene/TypeTable.h"
+#include "player/PlayerManager.h"
+#include "player/body/GroundChecker.h"
+#include "player/body/PaperObject.h"
+#include "player/body/PathfindingArrowHandler.h"
+#include "player/digging/DigHandler.h"
+#include "player/dirt/PlayerHands.h"
+#include "player/energy/EnergyDrinkHandler.h"
+#include "player/energy/EnergyDrinkMachineObject.h"
+#include "player/energy/EnergyDrinkObject.h"
+#include "player/energy/EnergyHandler.h"
+#include "player/input/PlayerInputSystem.h"
+#include "player/input/Test.h"
+#include "player/interaction/GrabHandler.h"
+#include "player/interaction/InteractionHandler.h"
+#include "player/interaction/WorldTouch.h"
+#include "player/throwables/DynamiteHandler.h"
+#include "player/throwables/GlowstickHandler.h"
 
 namespace underbunk {
 
 void AddPlayerTypes() {
-    // One line for each feature.
+    TypeTable::Add<PlayerManager, PlayerObject, GroundChecker, PathfindingArrowHandler, PaperObject>();
+    TypeTable::Add<PlayerInputSystem, Test>();
+    TypeTable::Add<InteractionActionSO, InteractionHandler, GrabHandler, MouseClickHandler, MouseHoldHandler>();
+    TypeTable::Add<EnergyHandler, EnergyDrinkHandler, EnergyDrinkObject, EnergyDrinkMachineObject>();
+    TypeTable::Add<DigHandler, PlayerHands, DynamiteHandler, GlowstickHandler>();
 }
 
 } // namespace underbunk

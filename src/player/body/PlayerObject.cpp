@@ -67,14 +67,16 @@ void PlayerObject::SaveData(GameSerializationData& data) {
 void PlayerObject::LoadData(const GameSerializationData& data) {
     const bool isToolHidden = data.TryGetData<int>(ToolHiddenKey) == 1;
     _digHandler->SetToolHidden(isToolHidden);
-    RestoreDigTool(isToolHidden);
+    EnterWorld(isToolHidden);
     if (const std::optional<int> day = data.TryGetData<int>(LastDigDayKey)) _digHandler->SetLastDigDay(*day);
 }
 
-Task<> PlayerObject::RestoreDigTool(bool isHidden) const {
-    // The bed that a hidden tool lies under starts later than the player.
+Task<> PlayerObject::EnterWorld(bool isToolHidden) const {
+    // The floor that he stands on, and the bed that a hidden tool lies under, start later than he does.
+    _rigidbody->SetEnabled(false);
     co_await Until{IsGameInitialized};
-    _digHandler->RefreshCurrentDigTool(isHidden);
+    _rigidbody->SetEnabled(true);
+    _digHandler->RefreshCurrentDigTool(isToolHidden);
 }
 
 void PlayerObject::OnEnable() {

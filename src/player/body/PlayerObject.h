@@ -66,7 +66,7 @@ private:
     void Climb() const;
     void PlayFootstep();
     void SetKnockedDown(bool isKnockedDown) const;
-    Task<> RestoreDigTool(bool isHidden) const;
+    Task<> EnterWorld(bool isToolHidden) const;
 
     Ref<InteractionHandler> _playerInteractionHandler;
     Ref<GrabHandler> _grabHandler;
