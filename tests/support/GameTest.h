@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "support/LogRecorder.h"
 #include "support/driver/GameDriver.h"
+#include "support/driver/TestPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,7 @@ protected:
 
     LogRecorder log;
     GameDriver game;
+    TestPlayer player{game};
 };
 
 } // namespace underbunk

@@ -6,6 +6,11 @@
 #include "ui/offers/OutOfEnergyScreenUI.h"
 #include "ui/offers/RewardedVideoButtonUI.h"
 #include "ui/offers/SpeedUpScreenUI.h"
+#include "ui/hud/EnergyBarUI.h"
+#include "ui/hud/TopUi.h"
+#include "ui/interaction/FilledCrosshairUI.h"
+#include "ui/interaction/InteractionActionElementUI.h"
+#include "ui/interaction/InteractionBarUI.h"
 #include "ui/tutorial/TutorialHandUI.h"
 #include "ui/widgets/AnimatedButton.h"
 #include "ui/widgets/CanvasHitHandler.h"
@@ -19,6 +24,8 @@ void AddUiTypes() {
     TypeTable::Add<AnimatedButton, CanvasHitHandler, LocalizedTextUI, MoveTween, RotationTween, ScaleTween>();
     TypeTable::Add<UIManager, InfoPopupScreenUI, TutorialHandUI>();
     TypeTable::Add<OutOfEnergyScreenUI, SpeedUpScreenUI, RewardedVideoButtonUI>();
+    TypeTable::Add<InteractionBarUI, InteractionButtonUI, InteractionActionElementUI, FilledCrosshairUI>();
+    TypeTable::Add<TopUi, EnergyBarUI>();
 }
 
 } // namespace underbunk
