@@ -3,14 +3,18 @@
 #include "engine/scene/TypeTable.h"
 #include "ui/InfoPopupScreenUI.h"
 #include "ui/UIManager.h"
-#include "ui/offers/OutOfEnergyScreenUI.h"
-#include "ui/offers/RewardedVideoButtonUI.h"
-#include "ui/offers/SpeedUpScreenUI.h"
+#include "ui/controls/ControllerRotationAreaUI.h"
+#include "ui/controls/ControllersUI.h"
+#include "ui/controls/JoystickControllerUI.h"
+#include "ui/controls/RopeButtonHandlerUI.h"
 #include "ui/hud/EnergyBarUI.h"
 #include "ui/hud/TopUi.h"
 #include "ui/interaction/FilledCrosshairUI.h"
 #include "ui/interaction/InteractionActionElementUI.h"
 #include "ui/interaction/InteractionBarUI.h"
+#include "ui/offers/OutOfEnergyScreenUI.h"
+#include "ui/offers/RewardedVideoButtonUI.h"
+#include "ui/offers/SpeedUpScreenUI.h"
 #include "ui/tutorial/TutorialHandUI.h"
 #include "ui/widgets/AnimatedButton.h"
 #include "ui/widgets/CanvasHitHandler.h"
@@ -23,6 +27,7 @@ void AddUiTypes() {
     // One line for each feature.
     TypeTable::Add<AnimatedButton, CanvasHitHandler, LocalizedTextUI, MoveTween, RotationTween, ScaleTween>();
     TypeTable::Add<UIManager, InfoPopupScreenUI, TutorialHandUI>();
+    TypeTable::Add<ControllersUI, JoystickControllerUI, ControllerRotationAreaUI, RopeButtonHandlerUI>();
     TypeTable::Add<OutOfEnergyScreenUI, SpeedUpScreenUI, RewardedVideoButtonUI>();
     TypeTable::Add<InteractionBarUI, InteractionButtonUI, InteractionActionElementUI, FilledCrosshairUI>();
     TypeTable::Add<TopUi, EnergyBarUI>();

@@ -1,4 +1,4 @@
-#include "ui/controls/DigButtonHandlerUI.h"
+#include "ui/controls/tools/DigButtonHandlerUI.h"
 
 #include "core/startup/GameManager.h"
 #include "player/PlayerManager.h"

@@ -1,4 +1,4 @@
-#include "ui/controls/CustomActionButtonUI.h"
+#include "ui/controls/tools/CustomActionButtonUI.h"
 
 #include "core/startup/GameManager.h"
 #include "player/PlayerManager.h"
@@ -22,7 +22,8 @@ void CustomActionButtonUI::Offer(Operations& operations) {
 
 void CustomActionButtonUI::OnEnable() {
     GameManager::e_OnGameInitialized.SubscribeWhileEnabled(this, &CustomActionButtonUI::RefreshButton);
-    Upgrade(UpgradeType::SlotsUpgrade).e_OnUpgradeStateChanged.SubscribeWhileEnabled(this, &CustomActionButtonUI::RefreshButton);
+    Upgrade(UpgradeType::SlotsUpgrade)
+        .e_OnUpgradeStateChanged.SubscribeWhileEnabled(this, &CustomActionButtonUI::RefreshButton);
     SubscribeAppropriateEvents();
     // The count may have changed while the controls were hidden.
     if (IsGameInitialized()) RefreshButton();
