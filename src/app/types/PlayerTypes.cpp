@@ -6,16 +6,20 @@
 #include "player/body/PaperObject.h"
 #include "player/body/PathfindingArrowHandler.h"
 #include "player/digging/DigHandler.h"
+#include "player/dirt/DirtMoundObject.h"
 #include "player/dirt/PlayerHands.h"
+#include "player/dirt/ToiletObject.h"
 #include "player/energy/EnergyDrinkHandler.h"
 #include "player/energy/EnergyDrinkMachineObject.h"
 #include "player/energy/EnergyDrinkObject.h"
 #include "player/energy/EnergyHandler.h"
+#include "player/food/FoodHandler.h"
 #include "player/input/PlayerInputSystem.h"
 #include "player/input/Test.h"
 #include "player/interaction/GrabHandler.h"
 #include "player/interaction/InteractionHandler.h"
 #include "player/interaction/WorldTouch.h"
+#include "player/ores/OreHandler.h"
 #include "player/throwables/DynamiteHandler.h"
 #include "player/throwables/GlowstickHandler.h"
 
@@ -27,6 +31,10 @@ void AddPlayerTypes() {
     TypeTable::Add<InteractionActionSO, InteractionHandler, GrabHandler, MouseClickHandler, MouseHoldHandler>();
     TypeTable::Add<EnergyHandler, EnergyDrinkHandler, EnergyDrinkObject, EnergyDrinkMachineObject>();
     TypeTable::Add<DigHandler, PlayerHands, DynamiteHandler, GlowstickHandler>();
+    // One line for each feature.
+    TypeTable::Add<DirtMoundObject, ToiletObject>();
+    TypeTable::Add<OreHandler>();
+    TypeTable::Add<FoodHandler>();
 }
 
 } // namespace underbunk

@@ -7,6 +7,11 @@
 #include "ui/controls/ControllersUI.h"
 #include "ui/controls/JoystickControllerUI.h"
 #include "ui/controls/RopeButtonHandlerUI.h"
+#include "ui/guard/GuardBribeScreenUI.h"
+#include "ui/guard/GuardTimeoutPopupScreenUI.h"
+#include "ui/guard/ItemSellingButtonsUI.h"
+#include "ui/guard/ItemToSellElementUI.h"
+#include "ui/guard/OreSellingPopupScreenUI.h"
 #include "ui/hud/EnergyBarUI.h"
 #include "ui/hud/TopUi.h"
 #include "ui/interaction/FilledCrosshairUI.h"
@@ -31,6 +36,8 @@ void AddUiTypes() {
     TypeTable::Add<OutOfEnergyScreenUI, SpeedUpScreenUI, RewardedVideoButtonUI>();
     TypeTable::Add<InteractionBarUI, InteractionButtonUI, InteractionActionElementUI, FilledCrosshairUI>();
     TypeTable::Add<TopUi, EnergyBarUI>();
+    TypeTable::Add<GuardBribeScreenUI, GuardTimeoutPopupScreenUI, ItemSellingButtonsUI, ItemToSellElementUI,
+                   OreSellingPopupScreenUI>();
 }
 
 } // namespace underbunk

@@ -1,13 +1,45 @@
 #include "app/types/Types.h"
 
 #include "engine/scene/TypeTable.h"
+#include "world/cell/BedObject.h"
+#include "world/cell/CarpetObject.h"
+#include "world/cell/ItemTableObject.h"
+#include "world/cell/LetterObject.h"
+#include "world/cell/MirrorObject.h"
+#include "world/cell/PlayerCellDoors.h"
+#include "world/environment/EntitiesManager.h"
+#include "world/environment/EnvironmentManager.h"
+#include "world/environment/WorldEnvironment.h"
+#include "world/floor/ChairObject.h"
+#include "world/furniture/FurnitureHandler.h"
+#include "world/guard/GuardBody.h"
+#include "world/guard/GuardInspection.h"
+#include "world/guard/GuardTrade.h"
+#include "world/guard/PolicemanNpc.h"
+#include "world/guard/ToiletPaperPackObject.h"
+#include "world/npc/SpeechCloud.h"
+#include "world/prison/CellExpansion.h"
+#include "world/prison/GuardCountdown.h"
+#include "world/prison/PrisonBuilding.h"
+#include "world/prison/PrisonLamps.h"
+#include "world/prison/RestrictedArea.h"
 #include "world/tutorial/TutorialManager.h"
+#include "world/warehouse/WarehouseDoors.h"
+#include "world/warehouse/WarehouseNpc.h"
 
 namespace underbunk {
 
 void AddWorldTypes() {
     // One line for each feature.
     TypeTable::Add<TutorialManager>();
+    TypeTable::Add<EntitiesManager, EnvironmentManager, WorldEnvironment>();
+    TypeTable::Add<CellExpansion, GuardCountdown, PrisonBuilding, PrisonLamps, RestrictedArea>();
+    TypeTable::Add<BedObject, CarpetObject, ItemTableObject, LetterObject, MirrorObject, PlayerCellDoors>();
+    TypeTable::Add<SpeechCloud>();
+    TypeTable::Add<GuardBody, GuardInspection, GuardTrade, PolicemanNpc, ToiletPaperPackObject>();
+    TypeTable::Add<ChairObject>();
+    TypeTable::Add<FurnitureHandler>();
+    TypeTable::Add<WarehouseDoors, WarehouseNpc>();
 }
 
 } // namespace underbunk

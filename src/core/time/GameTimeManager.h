@@ -96,4 +96,6 @@ private:
     std::shared_ptr<Material> _skyboxMaterial;
 };
 
+inline bool IsNight() { return GameTimeManager::Instance()->CurrentDayState() == DayStateType::Night; }
+
 } // namespace underbunk

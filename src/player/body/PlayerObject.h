@@ -94,4 +94,9 @@ private:
     bool _isSecondWalkSoundTurn = false;
 };
 
+/// For a trigger that cares about the player alone.
+inline bool IsPlayer(const Component& collider) {
+    return static_cast<bool>(collider.GetNode().GetComponent<PlayerObject>());
+}
+
 } // namespace underbunk

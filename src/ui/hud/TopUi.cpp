@@ -6,6 +6,8 @@
 #include "core/utils/Utils.h"
 #include "player/PlayerManager.h"
 #include "ui/widgets/Punch.h"
+#include "world/cell/CarpetObject.h"
+#include "world/environment/EnvironmentManager.h"
 
 #include <utility>
 
@@ -55,7 +57,9 @@ void TopUi::Describe(Fields& fields) {
 
 void TopUi::OnEnable() {
     const auto showInventory = [this] { UpdateInventoryText(Inventory()); };
-    const auto showDay = [this] { UpdateDayText(static_cast<int>(GameTimeManager::Instance()->CurrentDayNumber()) + 1); };
+    const auto showDay = [this] {
+        UpdateDayText(static_cast<int>(GameTimeManager::Instance()->CurrentDayNumber()) + 1);
+    };
 
     Inventory().e_OnInventoryStateChanged.SubscribeWhileEnabled(this, showInventory);
     Upgrade(UpgradeType::SlotsUpgrade).e_OnUpgradeStateChanged.SubscribeWhileEnabled(this, showInventory);
@@ -75,7 +79,8 @@ void TopUi::Update() {
 }
 
 void TopUi::UpdateInventoryText(const PlayerInventory& inventory) const {
-    _inventoryText->SetText(fmt::format("{}/{}", inventory.ItemsInInventory().size(), inventory.GetInventoryMaxSlots()));
+    _inventoryText->SetText(
+        fmt::format("{}/{}", inventory.ItemsInInventory().size(), inventory.GetInventoryMaxSlots()));
     _inventoryText->SetColor(inventory.IsFull() ? Colors::Red : Colors::White);
     HandleInventoryFullPopup(inventory.IsFull());
 }
@@ -117,6 +122,12 @@ void TopUi::UpdateCurrentTimeText() {
     const int minute = seconds / 60;
     if (std::exchange(_shownMinute, minute) == minute) return;
     _timeText->SetText(Utils::GetTimeStringFromSeconds(seconds, R"(hh\:mm)"));
+}
+
+void TopUi::HandleGuardCommingInfo() {
+    const float timeout = Prison().GetCurrentGuardTimeout();
+    ShowGuardWarning(timeout > 0 && timeout < GuardCountdown::WarningSeconds && !IsNight(),
+                     Prison().GetPlayerCellCarpet()->IsOpened());
 }
 
 void TopUi::ShowGuardWarning(bool isShown, bool isHoleOpen) const {

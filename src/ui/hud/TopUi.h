@@ -3,6 +3,7 @@
 #include "engine/Scripting.h"
 #include "engine/gui/text/Label.h"
 #include "player/record/PlayerCurrencyType.h"
+#include "world/ports/Screens.h"
 
 #include <optional>
 
@@ -11,9 +12,10 @@ namespace underbunk {
 class PlayerInventory;
 
 /// The counters along the top of the screen, and the warning that the guard is on his way.
-class TopUi final : public Component {
+class TopUi final : public Component, public IGuardWarning {
 public:
     void Describe(Fields& fields) override;
+    void HandleGuardCommingInfo() override;
 
     void UpdateInventoryText(const PlayerInventory& inventory) const;
     void HandleInventoryFullPopup(bool isEnabled) const;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "player/interaction/BaseInteractableObject.h"
+
+namespace underbunk {
+
+class FoodObject final : public BaseInteractableObject {};
+
+} // namespace underbunk

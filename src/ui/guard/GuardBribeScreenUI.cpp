@@ -1,0 +1,71 @@
+#include "ui/guard/GuardBribeScreenUI.h"
+
+#include "core/startup/GameManager.h"
+#include "engine/gui/text/Label.h"
+#include "services/game/AnalyticsSystem.h"
+#include "services/game/GameAdsSystem.h"
+#include "ui/guard/PayPremium.h"
+#include "world/environment/EnvironmentManager.h"
+#include "world/guard/PolicemanNpc.h"
+
+#include <utility>
+
+namespace underbunk {
+
+void GuardBribeScreenUI::Describe(Fields& fields) {
+    fields.Required("popupObject", _popupObject);
+    fields.Required("premiumCostText", _premiumCostText);
+}
+
+void GuardBribeScreenUI::Offer(Operations& operations) {
+    operations.Add("OnPremiumButtonClicked", this, &GuardBribeScreenUI::OnPremiumButtonClicked);
+    operations.Add("OnAdButtonClicked", this, &GuardBribeScreenUI::OnAdButtonClicked);
+    operations.Add("OnCloseClicked", this, &GuardBribeScreenUI::OnCloseClicked);
+}
+
+void GuardBribeScreenUI::ShowBribeScreen(std::function<void()> actionAfterNoBribe) {
+    if (!IsOpen())
+        Prison().GetPolicemanNpc()->e_OnCurrentPolicemanStateChanged.Subscribe(
+            this, &GuardBribeScreenUI::OnPolicemanStateChanged);
+    _actionAfterNoBribe = std::move(actionAfterNoBribe);
+    _popupObject->SetActive(true);
+    _premiumCostText->SetText(fmt::format("<sprite index=1> {}", GameData().GetGuardBribeCost()));
+}
+
+void GuardBribeScreenUI::OnPremiumButtonClicked() {
+    if (!PayPremium(GameData().GetGuardBribeCost())) return;
+    SendAnalyticsEvent("Guard_Bribe_Premium");
+    HandleBribe();
+}
+
+void GuardBribeScreenUI::OnAdButtonClicked() {
+    GameAdsSystem::Instance()->ShowRewardedVideo(WhileAlive(this, [this] {
+        SendAnalyticsEvent("Guard_Bribe_Ad");
+        if (IsOpen()) HandleBribe();
+    }));
+}
+
+void GuardBribeScreenUI::OnCloseClicked() {
+    const std::function<void()> refusal = std::move(_actionAfterNoBribe);
+    Close();
+    if (refusal) refusal();
+}
+
+void GuardBribeScreenUI::HandleBribe() {
+    Close();
+    Prison().GetPolicemanNpc()->ChangePolicemanState(PolicemanState::Departuring);
+}
+
+void GuardBribeScreenUI::OnPolicemanStateChanged(PolicemanState state) {
+    const bool isStillWaiting = state == PolicemanState::Called || state == PolicemanState::Standing ||
+                                state == PolicemanState::StandingWithPaper;
+    if (!isStillWaiting) Close();
+}
+
+void GuardBribeScreenUI::Close() {
+    Prison().GetPolicemanNpc()->e_OnCurrentPolicemanStateChanged.Unsubscribe(this);
+    _actionAfterNoBribe = nullptr;
+    _popupObject->SetActive(false);
+}
+
+} // namespace underbunk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "player/interaction/BaseInteractableObject.h"
+
+namespace underbunk {
+
+/// One of the floor tiles over the hole.
+class CellTile final : public BaseInteractableObject {
+public:
+    int GetCellTimePunchesCount() const { return _cellTilePunchesCount; }
+    void SetCellTilePunchesCount(int punchesCount, bool /*instantDestroy*/) { _cellTilePunchesCount = punchesCount; }
+    void RefreshTile() { _cellTilePunchesCount = 0; }
+
+private:
+    int _cellTilePunchesCount = 0;
+};
+
+} // namespace underbunk

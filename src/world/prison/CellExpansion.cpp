@@ -1,0 +1,46 @@
+#include "world/prison/CellExpansion.h"
+
+#include "world/environment/EntitiesManager.h"
+#include "world/furniture/FurnitureHandler.h"
+
+#include <algorithm>
+
+namespace underbunk {
+namespace {
+
+constexpr float FurnitureSettleSeconds = 0.25f;
+
+} // namespace
+
+void PlayerCellUpgradeData::Describe(Fields& fields) {
+    fields.Required("upgradeLevel", UpgradeLevel);
+    fields.Required("upgradeCost", UpgradeCost);
+    fields.Required("upgradeWallPosition", UpgradeWallPosition);
+}
+
+void CellExpansion::Describe(Fields& fields) {
+    fields.Required("playerCellUpgradeDatas", _playerCellUpgradeDatas);
+    fields.Required("playerCellUpgradeWall", _playerCellUpgradeWall);
+    if (_playerCellUpgradeDatas.empty()) fields.Fail("the cell needs a size");
+}
+
+void CellExpansion::SetLevel(int level) {
+    _playerCellUpgradeLevel = std::clamp(level, 0, LastLevel());
+    _playerCellUpgradeWall->SetLocalPosition(SizeAt(_playerCellUpgradeLevel).UpgradeWallPosition);
+}
+
+PlayerCellUpgradeData CellExpansion::NextSize() const {
+    return IsLargest() ? PlayerCellUpgradeData() : SizeAt(_playerCellUpgradeLevel + 1);
+}
+
+Task<> CellExpansion::Expand() {
+    SetLevel(_playerCellUpgradeLevel + 1);
+    co_await Seconds{FurnitureSettleSeconds};
+    Furniture().RefreshFurnituresSnap();
+}
+
+const PlayerCellUpgradeData& CellExpansion::SizeAt(int level) const {
+    return _playerCellUpgradeDatas.at(static_cast<std::size_t>(level));
+}
+
+} // namespace underbunk

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "player/interaction/BaseInteractableObject.h"
+
+namespace underbunk {
+
+class WarehouseDoors final : public BaseInteractableObject {
+public:
+    void HandleDoorsOpen() {}
+};
+
+} // namespace underbunk
