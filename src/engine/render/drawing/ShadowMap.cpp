@@ -13,7 +13,7 @@ constexpr float ShadowReach = 8;
 
 bool CastsShadow(const MeshRenderer& renderer) {
     constexpr float LargestExtent = 1.3f;
-    constexpr float HighestFoot = 1.4f;
+    constexpr float HighestFoot = 0.9f; // What hangs on a wall would leave a stray blot on the floor.
     constexpr float LowestTop = 0.03f;
     const Bounds& bounds = renderer.WorldBounds();
     return glm::all(glm::lessThan(bounds.extents, Vec3(LargestExtent))) && bounds.Min().y < HighestFoot &&
