@@ -1,0 +1,73 @@
+#include "player/energy/EnergyDrinkHandler.h"
+#include "player/energy/EnergyDrinkObject.h"
+#include "player/energy/EnergyHandler.h"
+#include "support/PlayerTest.h"
+
+namespace underbunk {
+namespace {
+
+class PlayerEnergy : public PlayerTest {
+protected:
+    static EnergyHandler& Energy() { return *Player().GetEnergyHandler(); }
+    static int CarriedDrinks() { return Player().GetEnergyDrinkHandler()->Count(); }
+    static auto Cans() { return Scenes::MainRoot().GetComponentsInChildren<EnergyDrinkObject>(); }
+};
+
+TEST_F(PlayerEnergy, StartsFullFollowsItsUpgradesAndIsSavedInWholePoints) {
+    Start();
+    const float base = Energy().CurrentEnergyValue();
+    EXPECT_EQ(base, Energy().GetBaseEnergyValue(false));
+
+    Upgrade(UpgradeType::EnergyUpgrade).ChangeUpgradeLevel(0, true);
+    Upgrade(UpgradeType::BenchPressEnergyUpgrade).ChangeUpgradeLevel(0, true);
+    const float upgraded = base * (1 + UpgradeValue(UpgradeType::EnergyUpgrade));
+    EXPECT_EQ(Energy().GetBaseEnergyValue(true), upgraded);
+    EXPECT_EQ(Energy().GetBaseEnergyValue(false), upgraded + UpgradeValue(UpgradeType::BenchPressEnergyUpgrade));
+
+    Energy().ForceEnergy(12.5f);
+    game.Restart();
+    EXPECT_EQ(Energy().CurrentEnergyValue(), 12);
+}
+
+TEST_F(PlayerEnergy, DrinksRestoreTwoFifthsUpToTheMaximumWhileTheyLast) {
+    Start(Save::AfterTutorial().With("ENERGY_VALUE", 10.0f).With("ENERGY_DRINKS_COUNT", 2));
+    const float maximum = Energy().GetBaseEnergyValue(false);
+
+    game.Tap("EnergyDrinkButton");
+    game.RunFor(0.5s);
+    EXPECT_FLOAT_EQ(Energy().CurrentEnergyValue(), 10 + 0.4f * maximum);
+
+    Energy().ForceEnergy(maximum - 1);
+    Player().GetEnergyDrinkHandler()->DrinkEnergyDrink();
+    EXPECT_EQ(Energy().CurrentEnergyValue(), maximum);
+
+    Energy().ForceEnergy(5);
+    Player().GetEnergyDrinkHandler()->DrinkEnergyDrink();
+    EXPECT_EQ(Energy().CurrentEnergyValue(), 5);
+    EXPECT_EQ(CarriedDrinks(), 0);
+}
+
+TEST_F(PlayerEnergy, TheMachineSellsCansThatAreTakenOnceAndOnlyWithRoomForThem) {
+    Start(Save::AfterTutorial().With("PLAYER_DATA", Json{{"PlayerPremiumCurrency", 7}}));
+    Template("templates/energy/DrinksMachine.json").Instantiate(nullptr, Pose{{0.3f, 0, 1.5f}, FromEuler({0, 180, 0})});
+
+    for (int attempt = 0; attempt < 3; ++attempt) player.Use("DrinksMachine", InteractionActionType::BuyEnergyDrink);
+    game.RunFor(1.1s);
+    EXPECT_EQ(Manager().GetPlayerCurrencyValue(PlayerCurrencyType::Premium), 1);
+    ASSERT_EQ(Cans().size(), 2);
+
+    const Ref<EnergyDrinkObject> taken = Cans().front();
+    player.Use(taken->GetNode(), InteractionActionType::Take);
+    player.Use("EnergyDrink", InteractionActionType::Take);
+    EXPECT_EQ(TextOf("ToastText"), "Your pockets are full.");
+    EXPECT_EQ(Cans().size(), 1);
+
+    Upgrade(UpgradeType::SlotsUpgrade).ChangeUpgradeLevel(1, true);
+    const Ref<EnergyDrinkObject> last = Cans().front();
+    last->Interact(InteractionActionType::Take);
+    last->Interact(InteractionActionType::Take);
+    EXPECT_EQ(CarriedDrinks(), 2);
+}
+
+} // namespace
+} // namespace underbunk

@@ -1,0 +1,121 @@
+#include "engine/gui/graphics/Image.h"
+#include "engine/render/Outline.h"
+#include "engine/render/camera/Camera.h"
+#include "player/interaction/InteractionHandler.h"
+#include "support/InterfaceFaults.h"
+#include "support/PlayerTest.h"
+
+namespace underbunk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Action = InteractionActionType;
+
+class Interaction : public PlayerTest {
+protected:
+    Interaction() { Start(); }
+
+    static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreenPoint(point); }
+    static float RingFill() { return NodeAt("HoldRing").GetComponent<Image>()->FillAmount(); }
+};
+
+TEST_F(Interaction, TheTargetIsOutlinedAndNamedWhileItCanBeUsed) {
+    TestCrate& crate = PlaceCrate(Ahead, {"Actions#Take", "Actions#Dismantle", "Actions#BuyEnergyDrink"});
+    player.AimAt(crate.GetNode());
+
+    EXPECT_TRUE(crate.GetNode().GetComponent<Outline>());
+    EXPECT_EQ(TextOf("TargetName"), "Energy drink");
+    EXPECT_THAT(InterfaceFaults(), IsEmpty());
+    Node& priced = NodeAt("InteractionButtons").Child(3);
+    EXPECT_EQ(priced.Find("Caption")->GetComponent<Label>()->Text(), "Buy a can <sprite index=1> 3");
+    EXPECT_EQ(priced.GetComponent<Image>()->GetSprite()->name, "button_violet");
+
+    crate.isUsable = false;
+    game.Tap("InteractionButton");
+    game.RunFor(0.2s);
+
+    EXPECT_THAT(crate.done, IsEmpty());
+    EXPECT_FALSE(player.IsOffered(Action::Take));
+    EXPECT_FALSE(crate.GetNode().GetComponent<Outline>());
+}
+
+TEST_F(Interaction, ButtonsFollowTheGazeToAnObjectWithTheSameActions) {
+    TestCrate& first = PlaceCrate(Ahead, {"Actions#Take"});
+    TestCrate& second = PlaceCrate(Ahead + Vec3(0.3f, 0, 0), {"Actions#Take"});
+    player.AimAt(first.GetNode());
+    const Ref<Node> button = Scenes::Find("InteractionButton");
+
+    game.Drag({640, 360}, {760, 360}, 0.1s);
+    game.RunFor(0.1s);
+    game.Tap(*button);
+
+    EXPECT_THAT(first.done, IsEmpty());
+    EXPECT_THAT(second.done, ElementsAre(Action::Take));
+}
+
+TEST_F(Interaction, AHoldFillsTheRingAndStartsOverWhenTheFingerLifts) {
+    TestCrate& crate = PlaceCrate(Ahead, {"Actions#Dismantle"});
+    player.AimAt(crate.GetNode());
+
+    for (const Vec2& point : {Driver::PointOn("InteractionButton"), OnScreen(Ahead)}) {
+        crate.done.clear();
+        game.FingerDown(1, point);
+        game.RunFor(0.75s);
+        EXPECT_NEAR(RingFill(), 0.5, 0.02);
+        game.FingerUp(1, point);
+        EXPECT_EQ(RingFill(), 0);
+
+        game.HoldAt(point, 1.4s);
+        EXPECT_THAT(crate.done, IsEmpty());
+        game.HoldAt(point, 1.6s);
+        EXPECT_THAT(crate.done, ElementsAre(Action::Dismantle));
+        game.RunFor(0.2s);
+    }
+}
+
+TEST_F(Interaction, ATapInTheWorldUsesOnlyTheTargetAndNotTwiceAtOnce) {
+    TestCrate& target = PlaceCrate(Ahead, {"Actions#Take", "Actions#Read"});
+    TestCrate& other = PlaceCrate(AheadRight, {"Actions#Take"});
+    player.AimAt(target.GetNode());
+
+    game.TapAt(OnScreen(AheadRight));
+    game.TapAt(OnScreen(Ahead));
+    game.TapAt(OnScreen(Ahead));
+    EXPECT_THAT(other.done, IsEmpty());
+    EXPECT_THAT(target.done, ElementsAre(Action::Take));
+
+    game.RunFor(0.2s);
+    game.TapAt(OnScreen(Ahead));
+    EXPECT_EQ(target.done.size(), 2);
+}
+
+TEST_F(Interaction, ATapOnAButtonDoesNotReachTheTargetBehindIt) {
+    TestCrate& wall = PlaceCrate(Ahead, {"Actions#Take", "Actions#Read"});
+    wall.GetNode().SetLocalScale({10, 8, 1});
+    player.AimAt(wall.GetNode());
+
+    const Vec2 read = Driver::PointOn(NodeAt("InteractionButtons").Child(2));
+    game.HoldAt(read, 0.17s);
+
+    EXPECT_THAT(wall.done, ElementsAre(Action::Read));
+}
+
+TEST_F(Interaction, WhileBlockedNoNewTargetIsTaken) {
+    Player().GetInteractionHandler()->HandleInteractionBlock(true);
+    player.AimAt(PlaceCrate(Ahead, {"Actions#Take"}).GetNode());
+    EXPECT_FALSE(player.IsOffered(Action::Take));
+}
+
+TEST_F(Interaction, TheTestPlayerWalksOverToWhatIsOutOfReach) {
+    TestCrate& crate = PlaceCrate({1.2f, 1.6f, 1.9f}, {"Actions#Take", "Actions#Dismantle"});
+
+    player.Use("Crate", Action::Dismantle);
+    player.Use("Crate", Action::Take);
+
+    EXPECT_THAT(crate.done, ElementsAre(Action::Dismantle, Action::Take));
+    EXPECT_THROW(player.Use("Crate", Action::Eat), std::runtime_error);
+}
+
+} // namespace
+} // namespace underbunk

@@ -1,0 +1,117 @@
+#include "core/audio/AudioManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "player/body/PaperObject.h"
+#include "player/body/PathfindingArrowHandler.h"
+#include "player/input/PlayerInputSystem.h"
+#include "support/PlayerTest.h"
+
+namespace underbunk {
+namespace {
+
+class PlayerBody : public PlayerTest {
+protected:
+    static PlayerInputSystem& Controls() { return *PlayerInputSystem::Instance(); }
+
+    float SpeedWhileHolding(std::string_view key) {
+        player.PlaceAt("SpawnSpot");
+        game.KeyDown(key);
+        game.RunFor(0.1s);
+        const float speed = glm::length(Horizontal(Player().GetRigidbody()->Velocity()));
+        game.KeyUp(key);
+        return speed;
+    }
+};
+
+TEST_F(PlayerBody, WalksFasterInBetterShoesAndNotAtAllWithoutControls) {
+    Start();
+    const float plainSpeed = SpeedWhileHolding("d");
+    EXPECT_GT(plainSpeed, 2);
+    EXPECT_TRUE(AudioManager::Instance()->IsSoundPlaying(SoundType::Walk1));
+
+    Upgrade(UpgradeType::MovementRateUpgrade).ChangeUpgradeLevel(2, true);
+    Upgrade(UpgradeType::BasketballAgility).ChangeUpgradeLevel(0, true);
+    const float upgrades = UpgradeValue(UpgradeType::MovementRateUpgrade) + UpgradeValue(UpgradeType::BasketballAgility);
+    EXPECT_NEAR(SpeedWhileHolding("d"), plainSpeed * (1 + upgrades / 2), 0.01);
+
+    Controls().HandleInputs(false);
+    EXPECT_EQ(SpeedWhileHolding("d"), 0);
+}
+
+TEST_F(PlayerBody, NoSwipeTurnsTheHeadOver) {
+    Start();
+    Controls().ChangeRotationSensitivity(100);
+    const Vec3 facing = Player().GetNode().Forward();
+
+    for (const float rise : {-200.0f, 200.0f}) {
+        game.Drag({640, 360}, {640, 360 + rise}, 0s);
+        const Node& eyes = Player().GetCameraTransform();
+        EXPECT_GT(eyes.Forward().y * glm::sign(rise), 0.99f);
+        EXPECT_GT(glm::dot(eyes.Forward(), facing), 0);
+    }
+
+    game.Restart();
+    EXPECT_EQ(Controls().RotationInputSensitivity(), 100);
+}
+
+TEST_F(PlayerBody, TheRopeLiftsOnlyBelowTheFloor) {
+    Start();
+    game.Hold("RopeButton", 1s);
+    EXPECT_NEAR(player.Feet().y, 0, 0.05);
+
+    player.PlaceAt({0, -13.5f, 8});
+    game.KeyDown("space");
+    game.RunFor(0.2s);
+    EXPECT_TRUE(NodeAt("Player/Rope").IsActiveSelf());
+    EXPECT_GT(Player().GetRigidbody()->Velocity().y, 2);
+    game.KeyUp("space");
+    game.RunFrames(2);
+    EXPECT_FALSE(NodeAt("Player/Rope").IsActiveSelf());
+}
+
+TEST_F(PlayerBody, TheGuideArrowTurnsToItsTarget) {
+    Start();
+    Player().GetPathfindingArrowHandler()->EnablePathfindingArrow({-100, 30, 0});
+    game.RunFor(2s);
+    EXPECT_LT(NodeAt("Player/GuideArrow").Forward().x, -0.99f);
+}
+
+TEST_F(PlayerBody, EveryPaymentInRollsEndsOnceAndLeavesTheStackDown) {
+    Start();
+    PaperObject& stack = *Player().GetPaperObject();
+    const Vec3 rest = stack.GetNode().LocalPosition();
+    std::vector<int> finished;
+
+    for (const int price : {1, 0, 25, 3}) {
+        stack.PlayPaperAnimation([&finished, price] { finished.push_back(price); }, Ahead, price);
+        EXPECT_FALSE(Controls().AreInputsEnabled());
+        // The next payment comes as early as it can, with the last rolls still in the air.
+        game.RunUntil([&] { return !stack.IsAnimPlaying(); }, 3s);
+        EXPECT_TRUE(Controls().AreInputsEnabled());
+    }
+    game.RunFor(2s);
+    stack.PlayPaperAnimation([&] { finished.push_back(0); }, Ahead, 0);
+    game.RunFor(2s);
+
+    EXPECT_THAT(finished, testing::ElementsAre(1, 0, 25, 3, 0));
+    EXPECT_EQ(stack.GetNode().LocalPosition(), rest);
+    for (const Ref<Node>& roll : stack.GetNode().Children()) EXPECT_FALSE(roll->IsActiveSelf()) << roll->Name();
+}
+
+TEST_F(PlayerBody, ListenersOfAnInputGroupHearItsActionsUntilTheyLeave) {
+    struct MenuListener final : Object, IUIActions {
+        void OnTouchPos(const InputAction& /*action*/) override {}
+        void OnEnableMenu(const InputAction& /*action*/) override { ++calls; }
+        int calls = 0;
+    } listener;
+    Start();
+
+    Controls().Inputs().UI().AddCallbacks(&listener);
+    game.PressKey("escape");
+    Controls().Inputs().UI().RemoveCallbacks(&listener);
+    game.PressKey("escape");
+
+    EXPECT_EQ(listener.calls, 3) << "started, performed and canceled";
+}
+
+} // namespace
+} // namespace underbunk

@@ -1,0 +1,73 @@
+#include "core/localization/LocalizationSystem.h"
+#include "core/time/GameTimeManager.h"
+#include "engine/gui/graphics/Image.h"
+#include "player/energy/EnergyHandler.h"
+#include "support/InterfaceFaults.h"
+#include "support/PlayerTest.h"
+
+namespace underbunk {
+namespace {
+
+class HeadsUpDisplay : public PlayerTest {
+protected:
+    HeadsUpDisplay() { Start(); }
+
+    static Color ColorOf(std::string_view path) { return NodeAt(path).GetComponent<Label>()->GetColor(); }
+};
+
+TEST_F(HeadsUpDisplay, ChangesFlyOutOfTheirCounterWhichThenComesToRest) {
+    Manager().AddPlayerCurrency(PlayerCurrencyType::Premium, 5);
+    game.RunFor(0.1s);
+    Manager().RemovePlayerCurrency(PlayerCurrencyType::Premium, 25);
+    game.RunFor(0.3s);
+
+    EXPECT_EQ(TextOf("TopUi/Cash/Value"), "30");
+    EXPECT_EQ(TextOf("TopUi/Cash/Change"), "-25");
+    EXPECT_EQ(ColorOf("TopUi/Cash/Change"), Colors::Red);
+    EXPECT_EQ(NodeAt("TopUi/Cash/Change").LocalScale(), Vec3(1));
+
+    game.RunFor(0.4s);
+    EXPECT_EQ(NodeAt("TopUi/Cash/Change").LocalScale(), Vec3(0));
+    EXPECT_EQ(NodeAt("TopUi/Cash/Value").LocalScale(), Vec3(1));
+    EXPECT_EQ(ColorOf("TopUi/Cash/Value").ToHex(), "FFFFFF");
+}
+
+TEST_F(HeadsUpDisplay, FullPocketsShowUntilThereIsABiggerBag) {
+    while (Inventory().TryAddOreToInventory(1)) {}
+    game.RunFor(0.3s);
+    EXPECT_EQ(ColorOf("TopUi/Finds/Value"), Colors::Red);
+    EXPECT_TRUE(NodeAt("FullBadge").IsActiveSelf());
+    EXPECT_THAT(InterfaceFaults(), testing::IsEmpty());
+
+    Upgrade(UpgradeType::SlotsUpgrade).ChangeUpgradeLevel(0, true);
+    EXPECT_EQ(TextOf("TopUi/Finds/Value"), "5/10");
+    EXPECT_FALSE(NodeAt("FullBadge").IsActiveSelf());
+}
+
+TEST_F(HeadsUpDisplay, ShowsTheDayTheTimeAndUndergroundTheDepth) {
+    GameTimeManager::Instance()->HandleNextDay(true);
+    GameTimeManager::Instance()->SetCurrentTime(43199);
+    GameTimeManager::Instance()->HandleTimeBlock(true);
+    LocalizationSystem::Instance()->InitializeLocalization(SystemLanguage::German);
+    game.RunFrames(1);
+    EXPECT_EQ(TextOf("TopUi/Day"), "Tag 2");
+    EXPECT_EQ(TextOf("TopUi/Clock/Value"), "11:59");
+    EXPECT_FALSE(NodeAt("TopUi/Depth").IsActiveSelf());
+
+    player.PlaceAt({0, -13.5f, 8});
+    EXPECT_TRUE(NodeAt("TopUi/Depth").IsActiveSelf());
+    EXPECT_EQ(TextOf("TopUi/Depth/Value"), "-13.5m");
+}
+
+TEST_F(HeadsUpDisplay, TheEnergyBarWarnsBelowAFifth) {
+    EnergyHandler& energy = *Player().GetEnergyHandler();
+    for (const auto& [share, warns] : {std::pair{0.2f, false}, {0.15f, true}, {0.2f, true}, {0.21f, false}}) {
+        energy.ForceEnergy(share * energy.GetBaseEnergyValue(false));
+        game.RunFor(0.2s);
+        EXPECT_FLOAT_EQ(NodeAt("EnergyBar/Fill").GetComponent<Image>()->FillAmount(), share);
+        EXPECT_EQ(NodeAt("LowEnergyBadge").IsActiveSelf(), warns) << share;
+    }
+}
+
+} // namespace
+} // namespace underbunk
