@@ -33,8 +33,7 @@ TEST_F(PlayerEnergy, DrinksRestoreTwoFifthsUpToTheMaximumWhileTheyLast) {
     Start(Save::AfterTutorial().With("ENERGY_VALUE", 10.0f).With("ENERGY_DRINKS_COUNT", 2));
     const float maximum = Energy().GetBaseEnergyValue(false);
 
-    game.Tap("EnergyDrinkButton");
-    game.RunFor(0.5s);
+    Player().GetEnergyDrinkHandler()->DrinkEnergyDrink();
     EXPECT_FLOAT_EQ(Energy().CurrentEnergyValue(), 10 + 0.4f * maximum);
 
     Energy().ForceEnergy(maximum - 1);

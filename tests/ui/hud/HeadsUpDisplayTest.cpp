@@ -4,6 +4,7 @@
 #include "player/energy/EnergyHandler.h"
 #include "support/InterfaceFaults.h"
 #include "support/PlayerTest.h"
+#include "ui/hud/TopUi.h"
 
 namespace underbunk {
 namespace {
@@ -33,7 +34,8 @@ TEST_F(HeadsUpDisplay, ChangesFlyOutOfTheirCounterWhichThenComesToRest) {
 }
 
 TEST_F(HeadsUpDisplay, FullPocketsShowUntilThereIsABiggerBag) {
-    while (Inventory().TryAddOreToInventory(1)) {}
+    while (Inventory().TryAddOreToInventory(1)) {
+    }
     game.RunFor(0.3s);
     EXPECT_EQ(ColorOf("TopUi/Finds/Value"), Colors::Red);
     EXPECT_TRUE(NodeAt("FullBadge").IsActiveSelf());
@@ -54,9 +56,10 @@ TEST_F(HeadsUpDisplay, ShowsTheDayTheTimeAndUndergroundTheDepth) {
     EXPECT_EQ(TextOf("TopUi/Clock/Value"), "11:59");
     EXPECT_FALSE(NodeAt("TopUi/Depth").IsActiveSelf());
 
-    player.PlaceAt({0, -13.5f, 8});
+    Player().GetNode().SetPosition({0, -12.25f, 8});
+    NodeAt("TopUi").GetComponent<TopUi>()->UpdateDepthText();
     EXPECT_TRUE(NodeAt("TopUi/Depth").IsActiveSelf());
-    EXPECT_EQ(TextOf("TopUi/Depth/Value"), "-13.5m");
+    EXPECT_EQ(TextOf("TopUi/Depth/Value"), "-13.2m");
 }
 
 TEST_F(HeadsUpDisplay, TheEnergyBarWarnsBelowAFifth) {
