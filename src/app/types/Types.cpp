@@ -8,6 +8,7 @@ void AddAllTypes() {
     AddServiceTypes();
     AddPlayerTypes();
     AddWorldTypes();
+    AddObjectiveTypes();
     AddUiTypes();
 }
 

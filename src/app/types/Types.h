@@ -10,6 +10,7 @@ void AddCoreTypes();
 void AddServiceTypes();
 void AddPlayerTypes();
 void AddWorldTypes();
+void AddObjectiveTypes();
 void AddUiTypes();
 
 } // namespace underbunk

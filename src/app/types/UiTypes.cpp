@@ -17,10 +17,18 @@
 #include "ui/interaction/FilledCrosshairUI.h"
 #include "ui/interaction/InteractionActionElementUI.h"
 #include "ui/interaction/InteractionBarUI.h"
+#include "ui/menus/EndGameScreenUI.h"
+#include "ui/menus/LetterScreenUI.h"
+#include "ui/menus/NewGameButtonPopupUI.h"
+#include "ui/menus/SettingsScreenUI.h"
+#include "ui/menus/StatsScreenUI.h"
 #include "ui/offers/OutOfEnergyScreenUI.h"
 #include "ui/offers/RewardedVideoButtonUI.h"
 #include "ui/offers/SpeedUpScreenUI.h"
+#include "ui/tutorial/MovementTutorialWindowUI.h"
+#include "ui/tutorial/TaskElementUI.h"
 #include "ui/tutorial/TutorialHandUI.h"
+#include "ui/tutorial/TutorialInfoScreenUI.h"
 #include "ui/widgets/AnimatedButton.h"
 #include "ui/widgets/CanvasHitHandler.h"
 #include "ui/widgets/LocalizedTextUI.h"
@@ -38,6 +46,8 @@ void AddUiTypes() {
     TypeTable::Add<TopUi, EnergyBarUI>();
     TypeTable::Add<GuardBribeScreenUI, GuardTimeoutPopupScreenUI, ItemSellingButtonsUI, ItemToSellElementUI,
                    OreSellingPopupScreenUI>();
+    TypeTable::Add<EndGameScreenUI, LetterScreenUI, NewGameButtonPopupUI, SettingsScreenUI, StatsScreenUI>();
+    TypeTable::Add<MovementTutorialWindowUI, TaskElementUI, TutorialInfoScreenUI>();
 }
 
 } // namespace underbunk

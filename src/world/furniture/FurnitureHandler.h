@@ -13,6 +13,7 @@ public:
     void LoadData(const GameSerializationData& /*data*/) override {}
 
     float GetFurnituresStatValue(FurnitureStatType /*stat*/) const { return 0; }
+    int GetBoughtFurnituresCount() const { return 0; }
     void RefreshFurnituresSnap() {}
 };
 

@@ -107,6 +107,12 @@ void PrisonBuilding::UpdateGuardTimeout(float newTimeout) {
 
 void PrisonBuilding::SetBaseGuardTimeout() { UpdateGuardTimeout(BaseGuardTimeout()); }
 
+float PrisonBuilding::GetPrisonRespect() const {
+    constexpr float RespectPerCellSize = 0.03f;
+    return Furniture().GetFurnituresStatValue(FurnitureStatType::LowPrices) +
+           static_cast<float>(GetPlayerCellUpgradeLevel()) * RespectPerCellSize;
+}
+
 float PrisonBuilding::BaseGuardTimeout() const {
     return GameData().GetPolicemanBaseTimeout() + Furniture().GetFurnituresStatValue(FurnitureStatType::GuardTimeout);
 }

@@ -77,6 +77,8 @@ public:
     void SetPrisonersState(PrisonerState state);
 
     int GetPlayerCellUpgradeLevel() const { return _cellExpansion->Level(); }
+    /// What the cell and its furniture earn the player: the fraction that the inmates take off their prices.
+    float GetPrisonRespect() const;
     /// All zero at the last size.
     PlayerCellUpgradeData GetNextUpgradeData() const { return _cellExpansion->NextSize(); }
     bool IsMaxCellUpgradeLevel() const { return _cellExpansion->IsLargest(); }

@@ -6,6 +6,7 @@ namespace underbunk {
 
 class WarehouseDoors final : public BaseInteractableObject {
 public:
+    bool AreDoorsOpened() const { return false; }
     void HandleDoorsOpen() {}
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "world/environment/EnvironmentManager.h"
+#include "world/guard/PolicemanNpc.h"
+#include "world/prison/PrisonBuilding.h"
+#include "world/tutorial/BaseTutorialObjective.h"
+
+namespace underbunk {
+
+/// Done when the guard next enters the state.
+class WaitForGuardStateObjective final : public BaseTutorialObjective {
+public:
+    void Describe(Fields& fields) override {
+        BaseTutorialObjective::Describe(fields);
+        fields.Required("targetState", _targetState);
+    }
+
+    bool IsObjectiveDone() override { return _isDone; }
+
+    void OnObjectiveStarted() override {
+        BaseTutorialObjective::OnObjectiveStarted();
+        Prison().GetPolicemanNpc()->e_OnCurrentPolicemanStateChanged.Subscribe(
+            this, [this](PolicemanState state) { _isDone = _isDone || state == _targetState; });
+    }
+
+    void OnObjectiveFinished() override {
+        BaseTutorialObjective::OnObjectiveFinished();
+        Prison().GetPolicemanNpc()->e_OnCurrentPolicemanStateChanged.Unsubscribe(this);
+    }
+
+private:
+    PolicemanState _targetState = PolicemanState::ReadyToCall;
+    bool _isDone = false;
+};
+
+} // namespace underbunk

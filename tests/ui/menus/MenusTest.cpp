@@ -1,0 +1,102 @@
+#include "core/audio/AudioManager.h"
+#include "core/localization/LocalizationSystem.h"
+#include "engine/gui/text/Label.h"
+#include "engine/scene/Scenes.h"
+#include "player/PlayerManager.h"
+#include "player/input/PlayerInputSystem.h"
+#include "support/GameTest.h"
+#include "support/InterfaceFaults.h"
+#include "world/tutorial/TutorialManager.h"
+
+namespace underbunk {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Menus : public GameTest {
+protected:
+    void Click(std::string_view button) {
+        game.Tap(button);
+        game.RunFor(0.5s);
+    }
+
+    static std::string TextOf(std::string_view path) { return Scenes::Find(path)->GetComponent<Label>()->Text(); }
+    static bool HasControls() { return PlayerInputSystem::Instance()->AreInputsEnabled(); }
+
+    static void ExpectToFitInEveryLanguage() {
+        for (const SystemLanguage language : std::vector(LocalizationSystem::Instance()->AvaliableLanguages())) {
+            LocalizationSystem::Instance()->InitializeLocalization(language);
+            EXPECT_THAT(InterfaceFaults(), IsEmpty()) << EnumName(language);
+        }
+    }
+};
+
+TEST_F(Menus, SettingsHoldAtOnceAndAfterARestart) {
+    game.Start(Save::AfterTutorial().With("CURRENT_QUALITY_SETTINGS", 0));
+    Click("SettingsButton");
+    EXPECT_FALSE(HasControls());
+    Click("MusicToggle");
+    Click("Quality/Previous");
+    EXPECT_EQ(TextOf("Quality/Choice"), "Ultra");
+    Click("Quality/Next");
+    Click("Language/Next");
+    EXPECT_EQ(TextOf("Quality/Choice"), "Niedrig");
+    Click("SensitivitySlider");
+    Click("SettingsPanel/CloseButton");
+    EXPECT_TRUE(HasControls());
+
+    game.Restart();
+
+    EXPECT_FALSE(AudioManager::Instance()->IsMusicEnabled());
+    EXPECT_EQ(LocalizationSystem::Instance()->CurrentLanguage(), SystemLanguage::German);
+    EXPECT_NEAR(PlayerInputSystem::Instance()->RotationInputSensitivity(), 30, 0.1f);
+    Click("SettingsButton");
+    ExpectToFitInEveryLanguage();
+}
+
+TEST_F(Menus, SettingsClosedWhileOpeningStayClosed) {
+    game.Start();
+    game.PressKey("escape");
+    game.RunFor(0.1s);
+    game.PressKey("escape");
+    game.RunFor(1s);
+
+    EXPECT_FALSE(Scenes::Find("SettingsPanel")->IsActiveSelf());
+    EXPECT_TRUE(HasControls());
+}
+
+TEST_F(Menus, ANewGameAsksFirstAndTheOldOneNeverComesBack) {
+    game.Start(Save::AfterTutorial());
+    Click("SettingsButton");
+    Click("NewGameButton");
+    ExpectToFitInEveryLanguage();
+    Click("KeepPlayingButton");
+    EXPECT_TRUE(TutorialManager::Instance()->IsTutorialFinished());
+
+    Click("NewGameButton");
+    PlayerManager::Instance()->AddPlayerCurrency(PlayerCurrencyType::ToiletPaper, 9);
+    Click("StartOverButton");
+    game.RunUntilLoaded();
+    EXPECT_TRUE(HasControls());
+    game.Restart();
+
+    EXPECT_EQ(TutorialManager::Instance()->GetCurrentObjectiveId(), 0);
+    EXPECT_EQ(PlayerManager::Instance()->GetPlayerCurrencyValue(PlayerCurrencyType::ToiletPaper), 0);
+}
+
+TEST_F(Menus, TheMirrorAddsUpWhatThePlayerOwns) {
+    game.Start(Save::AfterTutorial().With("PLAYER_CELL_UPGRADE_LEVEL", 2).With("ENERGY_VALUE", 7.0f));
+    player.Use("Mirror", InteractionActionType::Use);
+    game.RunFor(0.3s);
+
+    EXPECT_THAT(TextOf("Respect/RowName"), HasSubstr(": 6"));
+    EXPECT_THAT(TextOf("CurrentEnergy/RowName"), HasSubstr(": 7"));
+    EXPECT_THAT(InterfaceFaults(), IsEmpty());
+    EXPECT_FALSE(HasControls());
+    Click("OkButton");
+    EXPECT_TRUE(HasControls());
+}
+
+} // namespace
+} // namespace underbunk
