@@ -36,7 +36,7 @@ protected:
     /// A body like the player's, whose node is 1 above its feet.
     Steering& BuildWalker(Vec3 feet) {
         constexpr std::string_view Body = R"("Rigidbody": {"walks": true, "constraints": "FreezeRotation"},
-            "CapsuleCollider": {"center": [0, -0.125, 0], "radius": 0.3, "height": 1.75})";
+            "CapsuleCollider": {"center": [0, -0.125, 0], "radius": 0.3, "height": 1.75, "friction": 0})";
         return BuildAt(feet + Axis::Up, Body, "Player").AddComponent<Steering>();
     }
 

@@ -12,6 +12,9 @@
 namespace underbunk {
 namespace {
 
+/// Radians a second.
+constexpr float FastestSpin = 10;
+
 bool GivesShape(const Ref<Collider>& collider) {
     return collider && collider->IsActiveAndEnabled() && !collider->IsTrigger() && !collider->WorldShape().IsEmpty();
 }
@@ -37,6 +40,7 @@ void Rigidbody::SetVelocity(Vec3 velocity) {
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 velocity) {
+    if (const float speed = glm::length(velocity); speed > FastestSpin) velocity *= FastestSpin / speed;
     _angularVelocity = Constraints() == RigidbodyConstraints::None ? velocity : Vec3();
     _wasDisturbed = true;
 }
