@@ -112,7 +112,7 @@ TEST_F(Walking, FreedAndPunchedItKeelsOver) {
 
     body.SetConstraints(RigidbodyConstraints::None);
     body.AddForceAtPosition(Vec3(2), {0, 1, 3.5f});
-    RunSeconds(3);
+    RunSeconds(1.5f);
 
     EXPECT_LT(walker.GetNode().Up().y, 0.3f);
     EXPECT_GT(walker.GetNode().Position().y, 0.25f);
