@@ -30,7 +30,8 @@ TEST_F(PlayerBody, WalksFasterInBetterShoesAndNotAtAllWithoutControls) {
 
     Upgrade(UpgradeType::MovementRateUpgrade).ChangeUpgradeLevel(2, true);
     Upgrade(UpgradeType::BasketballAgility).ChangeUpgradeLevel(0, true);
-    const float upgrades = UpgradeValue(UpgradeType::MovementRateUpgrade) + UpgradeValue(UpgradeType::BasketballAgility);
+    const float upgrades =
+        UpgradeValue(UpgradeType::MovementRateUpgrade) + UpgradeValue(UpgradeType::BasketballAgility);
     EXPECT_NEAR(SpeedWhileHolding("d"), plainSpeed * (1 + upgrades / 2), 0.01);
 
     Controls().HandleInputs(false);
@@ -60,7 +61,7 @@ TEST_F(PlayerBody, TheRopeLiftsOnlyBelowTheFloor) {
 
     player.PlaceAt({0, -13.5f, 8});
     game.KeyDown("space");
-    game.RunFor(0.2s);
+    game.RunFor(0.1s);
     EXPECT_TRUE(NodeAt("Player/Rope").IsActiveSelf());
     EXPECT_GT(Player().GetRigidbody()->Velocity().y, 2);
     game.KeyUp("space");
