@@ -22,6 +22,7 @@
 #include "ui/menus/NewGameButtonPopupUI.h"
 #include "ui/menus/SettingsScreenUI.h"
 #include "ui/menus/StatsScreenUI.h"
+#include "ui/interaction/ItemToBuyPopupInfoScreenUI.h"
 #include "ui/offers/OutOfEnergyScreenUI.h"
 #include "ui/offers/RewardedVideoButtonUI.h"
 #include "ui/offers/SpeedUpScreenUI.h"
@@ -43,7 +44,7 @@ void AddUiTypes() {
     TypeTable::Add<ControllersUI, JoystickControllerUI, ControllerRotationAreaUI, RopeButtonHandlerUI>();
     TypeTable::Add<OutOfEnergyScreenUI, SpeedUpScreenUI, RewardedVideoButtonUI>();
     TypeTable::Add<InteractionBarUI, InteractionButtonUI, InteractionActionElementUI, FilledCrosshairUI>();
-    TypeTable::Add<TopUi, EnergyBarUI>();
+    TypeTable::Add<TopUi, EnergyBarUI, ItemToBuyPopupInfoScreenUI>();
     TypeTable::Add<GuardBribeScreenUI, GuardTimeoutPopupScreenUI, ItemSellingButtonsUI, ItemToSellElementUI,
                    OreSellingPopupScreenUI>();
     TypeTable::Add<EndGameScreenUI, LetterScreenUI, NewGameButtonPopupUI, SettingsScreenUI, StatsScreenUI>();

@@ -1,5 +1,6 @@
 #include "core/audio/AudioManager.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/terrain/Terrain.h"
 #include "player/body/PaperObject.h"
 #include "player/body/PathfindingArrowHandler.h"
 #include "player/input/PlayerInputSystem.h"
@@ -54,18 +55,25 @@ TEST_F(PlayerBody, NoSwipeTurnsTheHeadOver) {
     EXPECT_EQ(Controls().RotationInputSensitivity(), 100);
 }
 
-TEST_F(PlayerBody, TheRopeLiftsOnlyBelowTheFloor) {
+TEST_F(PlayerBody, DropsIntoAShaftAndClimbsOutOnARopeThatLiftsNoHigherThanTheFloor) {
     Start();
+    for (const char* cover : {"Carpet", "Tile1", "Tile2", "Tile3", "Tile4"}) NodeAt(cover).SetActive(false);
+    for (const float depth : {0.5f, 1.2f, 1.9f, 2.6f}) Terrain::RequestCarve({.position = {0, -depth, 0}, .size = 0.8f});
+
+    player.WalkTo({0.6f, 0, 1.1f});
+    EXPECT_NEAR(player.Feet().y, 0, 0.02) << "round the hole, not through it";
     game.Hold("RopeButton", 1s);
     EXPECT_NEAR(player.Feet().y, 0, 0.05);
 
-    player.PlaceAt({0, -13.5f, 8});
+    player.WalkTo({0, -3, 0});
+    EXPECT_LT(player.Feet().y, -3);
     game.KeyDown("space");
     game.RunFor(0.1s);
     EXPECT_TRUE(NodeAt("Player/Rope").IsActiveSelf());
-    EXPECT_GT(Player().GetRigidbody()->Velocity().y, 2);
     game.KeyUp("space");
-    game.RunFrames(2);
+
+    player.Climb();
+    EXPECT_NEAR(player.Feet().y, 0, 0.02);
     EXPECT_FALSE(NodeAt("Player/Rope").IsActiveSelf());
 }
 

@@ -17,8 +17,8 @@ public:
     static Node& FindObject(std::string_view path);
 
     void LookAt(Vec3 point);
-    /// Goes round obstacles and the open hole, unless the place lies underground: then he walks
-    /// straight to above it, and drops.
+    /// Goes round obstacles and the open hole, to the place or as near as one can stand. When the
+    /// place lies underground he walks to above it, and drops.
     void WalkTo(Vec3 place);
     void WalkTo(std::string_view nodePath);
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float StepHeight = 0.3f;
 constexpr float StepLength = 0.3f;
+constexpr float OffMeshReach = 1.2f;
 constexpr float BodyClearance = 0.27f;
 /// Keeps him from aiming at the very edge of his reach.
 constexpr float ReachMargin = 0.15f;
@@ -66,8 +67,9 @@ std::vector<Vec3> RouteTo(Vec3 goal) {
     const WalkableArea* area = Navigation::Current().area;
     if (!area || IsUnderground(Feet())) return {goal};
     std::vector<Vec3> corners = area->FindPath(Feet(), {goal.x, 0, goal.z});
-    // The mesh keeps further from the walls than he has to.
-    if (glm::length(Horizontal(corners.back() - goal)) < 2 * StepLength) corners.push_back(goal);
+    // The mesh leaves out the hole, and keeps further from the walls than he has to.
+    const bool isJustOffTheMesh = glm::length(Horizontal(corners.back() - goal)) < OffMeshReach && CanStandAt(goal);
+    if (IsUnderground(goal) || isJustOffTheMesh) corners.push_back(goal);
     return corners;
 }
 

@@ -5,6 +5,7 @@
 #include "support/InterfaceFaults.h"
 #include "support/PlayerTest.h"
 #include "ui/hud/TopUi.h"
+#include "world/environment/EnvironmentManager.h"
 
 namespace underbunk {
 namespace {
@@ -60,6 +61,20 @@ TEST_F(HeadsUpDisplay, ShowsTheDayTheTimeAndUndergroundTheDepth) {
     NodeAt("TopUi").GetComponent<TopUi>()->UpdateDepthText();
     EXPECT_TRUE(NodeAt("TopUi/Depth").IsActiveSelf());
     EXPECT_EQ(TextOf("TopUi/Depth/Value"), "-13.2m");
+}
+
+TEST_F(HeadsUpDisplay, WarnsOfTheGuardInHisLastSecondsAndOfAnOpenHole) {
+    Prison().UpdateGuardTimeout(16);
+    game.RunFor(0.5s);
+    EXPECT_EQ(NodeAt("GuardWarning").LocalScale(), Vec3(0));
+
+    game.RunFor(1s);
+    EXPECT_EQ(NodeAt("GuardWarning").LocalScale(), Vec3(1));
+    EXPECT_EQ(TextOf("GuardWarningText"), "The guard is coming!");
+
+    player.Use("Carpet", InteractionActionType::RollCarpet);
+    EXPECT_EQ(TextOf("GuardWarningText"), "The guard is coming! Hide the hole!");
+    EXPECT_THAT(InterfaceFaults(), testing::IsEmpty());
 }
 
 TEST_F(HeadsUpDisplay, TheEnergyBarWarnsBelowAFifth) {

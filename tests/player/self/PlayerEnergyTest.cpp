@@ -48,15 +48,15 @@ TEST_F(PlayerEnergy, DrinksRestoreTwoFifthsUpToTheMaximumWhileTheyLast) {
 
 TEST_F(PlayerEnergy, TheMachineSellsCansThatAreTakenOnceAndOnlyWithRoomForThem) {
     Start(Save::AfterTutorial().With("PLAYER_DATA", Json{{"PlayerPremiumCurrency", 7}}));
-    Template("templates/energy/DrinksMachine.json").Instantiate(nullptr, Pose{{0.3f, 0, 1.5f}, FromEuler({0, 180, 0})});
+    player.PlaceAt({-4, 0, -4.8f});
 
     for (int attempt = 0; attempt < 3; ++attempt) player.Use("DrinksMachine", InteractionActionType::BuyEnergyDrink);
     game.RunFor(1.1s);
     EXPECT_EQ(Manager().GetPlayerCurrencyValue(PlayerCurrencyType::Premium), 1);
     ASSERT_EQ(Cans().size(), 2);
 
-    const Ref<EnergyDrinkObject> taken = Cans().front();
-    player.Use(taken->GetNode(), InteractionActionType::Take);
+    player.LookAt(Cans().front()->GetNode().Position() + Axis::Up * 0.1f);
+    player.Press(InteractionActionType::Take);
     player.Use("EnergyDrink", InteractionActionType::Take);
     EXPECT_EQ(TextOf("ToastText"), "Your pockets are full.");
     EXPECT_EQ(Cans().size(), 1);
