@@ -68,5 +68,19 @@ TEST_F(PlayerEnergy, TheMachineSellsCansThatAreTakenOnceAndOnlyWithRoomForThem) 
     EXPECT_EQ(CarriedDrinks(), 2);
 }
 
+TEST_F(PlayerEnergy, APaidCanIsNeitherLostNorDoubledByLeavingTheGame) {
+    Start();
+    player.PlaceAt({12.9f, 0, -6.5f}, 180);
+    player.Use("DrinksMachine", InteractionActionType::BuyEnergyDrink);
+    game.Restart();
+    ASSERT_EQ(Cans().size(), 1);
+
+    player.PlaceAt({12.9f, 0, -6.5f}, 180);
+    player.Use("EnergyDrink", InteractionActionType::Take);
+    game.Restart();
+    EXPECT_THAT(Cans(), testing::IsEmpty());
+    EXPECT_EQ(CarriedDrinks(), 1);
+}
+
 } // namespace
 } // namespace underbunk
