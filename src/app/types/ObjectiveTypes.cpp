@@ -15,6 +15,7 @@
 #include "world/tutorial/objectives/RestoreEnergyObjective.h"
 #include "world/tutorial/objectives/SellOresTutorialObjective.h"
 #include "world/tutorial/objectives/UpgradeCellObjective.h"
+#include "world/tutorial/objectives/WaitForCoffinOpenObjective.h"
 #include "world/tutorial/objectives/WaitForGuardStateObjective.h"
 #include "world/tutorial/objectives/WaitForHiddenHoleObjective.h"
 #include "world/tutorial/objectives/WaitForObjectsAreActiveObjective.h"
@@ -30,10 +31,10 @@ void AddObjectiveTypes() {
     TypeTable::Add<BuyFurnitureObjective, BuyUpgradeObjective, ClearDirtMoundObjective, InteractObjective,
                    MovementTutorialObjective, ObtainKeyObjective, OpenDoorsObjective, ReachDestinationObjective,
                    ReachSoldItemsCountObjective, ReachTargetInventoryCapacityObjective, ReachYPosObjective,
-                   RestoreEnergyObjective, SellOresTutorialObjective, UpgradeCellObjective, WaitForGuardStateObjective,
-                   WaitForHiddenHoleObjective, WaitForObjectsAreActiveObjective, WaitForObjectsAreNullObjective,
-                   WaitForPlayerDigObjective, WaitForPlayerEscapeObjective, WaitForPlayerLeaveCellObjective,
-                   WaitForTilesDestroyedObjective>();
+                   RestoreEnergyObjective, SellOresTutorialObjective, UpgradeCellObjective, WaitForCoffinOpenObjective,
+                   WaitForGuardStateObjective, WaitForHiddenHoleObjective, WaitForObjectsAreActiveObjective,
+                   WaitForObjectsAreNullObjective, WaitForPlayerDigObjective, WaitForPlayerEscapeObjective,
+                   WaitForPlayerLeaveCellObjective, WaitForTilesDestroyedObjective>();
 }
 
 } // namespace underbunk

@@ -7,6 +7,8 @@
 #include "ui/controls/ControllersUI.h"
 #include "ui/controls/JoystickControllerUI.h"
 #include "ui/controls/RopeButtonHandlerUI.h"
+#include "ui/controls/tools/CustomActionButtonUI.h"
+#include "ui/controls/tools/DigButtonHandlerUI.h"
 #include "ui/guard/GuardBribeScreenUI.h"
 #include "ui/guard/GuardTimeoutPopupScreenUI.h"
 #include "ui/guard/ItemSellingButtonsUI.h"
@@ -17,12 +19,12 @@
 #include "ui/interaction/FilledCrosshairUI.h"
 #include "ui/interaction/InteractionActionElementUI.h"
 #include "ui/interaction/InteractionBarUI.h"
+#include "ui/interaction/ItemToBuyPopupInfoScreenUI.h"
 #include "ui/menus/EndGameScreenUI.h"
 #include "ui/menus/LetterScreenUI.h"
 #include "ui/menus/NewGameButtonPopupUI.h"
 #include "ui/menus/SettingsScreenUI.h"
 #include "ui/menus/StatsScreenUI.h"
-#include "ui/interaction/ItemToBuyPopupInfoScreenUI.h"
 #include "ui/offers/OutOfEnergyScreenUI.h"
 #include "ui/offers/RewardedVideoButtonUI.h"
 #include "ui/offers/SpeedUpScreenUI.h"
@@ -42,6 +44,7 @@ void AddUiTypes() {
     TypeTable::Add<AnimatedButton, CanvasHitHandler, LocalizedTextUI, MoveTween, RotationTween, ScaleTween>();
     TypeTable::Add<UIManager, InfoPopupScreenUI, TutorialHandUI>();
     TypeTable::Add<ControllersUI, JoystickControllerUI, ControllerRotationAreaUI, RopeButtonHandlerUI>();
+    TypeTable::Add<DigButtonHandlerUI, CustomActionButtonUI>();
     TypeTable::Add<OutOfEnergyScreenUI, SpeedUpScreenUI, RewardedVideoButtonUI>();
     TypeTable::Add<InteractionBarUI, InteractionButtonUI, InteractionActionElementUI, FilledCrosshairUI>();
     TypeTable::Add<TopUi, EnergyBarUI, ItemToBuyPopupInfoScreenUI>();

@@ -10,6 +10,7 @@
 #include "world/environment/EntitiesManager.h"
 #include "world/environment/EnvironmentManager.h"
 #include "world/environment/WorldEnvironment.h"
+#include "world/floor/CellTile.h"
 #include "world/floor/ChairObject.h"
 #include "world/furniture/FurnitureHandler.h"
 #include "world/guard/GuardBody.h"
@@ -37,7 +38,7 @@ void AddWorldTypes() {
     TypeTable::Add<BedObject, CarpetObject, ItemTableObject, LetterObject, MirrorObject, PlayerCellDoors>();
     TypeTable::Add<SpeechCloud>();
     TypeTable::Add<GuardBody, GuardInspection, GuardTrade, PolicemanNpc, ToiletPaperPackObject>();
-    TypeTable::Add<ChairObject>();
+    TypeTable::Add<CellTile, ChairObject>();
     TypeTable::Add<FurnitureHandler>();
     TypeTable::Add<WarehouseDoors, WarehouseNpc>();
 }

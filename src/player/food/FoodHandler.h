@@ -3,17 +3,31 @@
 #include "core/saves/ISerializable.h"
 #include "player/food/FoodObject.h"
 
+#include <vector>
+
 namespace underbunk {
 
-/// Keeps the food that stands about.
+/// Makes food, and keeps and saves that which stands about.
 class FoodHandler final : public Component, public ISerializable {
 public:
-    void SaveData(GameSerializationData& /*data*/) override {}
-    void LoadData(const GameSerializationData& /*data*/) override {}
+    void SaveData(GameSerializationData& data) override;
+    /// Restores all food before it returns, so that no save can miss any. Skips an id that no food has.
+    void LoadData(const GameSerializationData& data) override;
 
-    /// Absent when there is no such food.
-    Task<Ref<FoodObject>> CreateFood(int /*foodId*/, bool /*registerFood*/) { co_return nullptr; }
-    bool AreFoodSpawnedOnThisPos(Vec3 /*pos*/) const { return false; }
+    /// The caller places it. Absent when there is no such food.
+    Task<Ref<FoodObject>> CreateFood(int foodId, bool registerFood);
+    /// The food is gone at once, and its node after the delay in seconds.
+    void DestroyFood(Ref<FoodObject> foodObject, float destroyDelay);
+
+    void RegisterFood(Ref<FoodObject> food) { _spawnedFoods.push_back(food); }
+    void DeregisterFood(Ref<FoodObject> food) { std::erase(_spawnedFoods, food); }
+    /// Whether a registered food stands exactly there.
+    bool AreFoodSpawnedOnThisPos(Vec3 pos) const;
+
+private:
+    Ref<FoodObject> MakeFood(int foodId, bool registerFood);
+
+    std::vector<Ref<FoodObject>> _spawnedFoods;
 };
 
 } // namespace underbunk

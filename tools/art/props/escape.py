@@ -14,14 +14,19 @@ def _closed_coffin():
         mesh.extrude(COFFIN, 0.12, (0, 0.06 + board * 0.118, 0), shade("wood", brightness), 0.012, rot=FORWARD,
                      scale=(0.94, 0.98, 1), crease=30)
     mesh.extrude(COFFIN, 0.08, (0, 0.39, 0), "wood", 0.025, rot=FORWARD, crease=30)
-    mesh.box((0.07, 0.025, 0.7), (0, 0.437, 0.2), "bone", 0.008)
-    mesh.box((0.34, 0.027, 0.07), (0, 0.437, 0.36), "bone", 0.008)
     for x, z in COFFIN:
         mesh.sphere(0.02, (x * 0.8, 0.43, z * 0.91), "steel", 6, 3)
     for side in SIDES:
         for x, z in ((0.235, -0.5), (0.305, 0.1)):
             with mesh.placed((side * x, 0.24, z), (0, 90 + side * 7, 0)):
                 mesh.tube(bow(0.075, 180, 360, 5), 0.014, "brass", 5)
+    return mesh
+
+
+def _cross():
+    mesh = Mesh()
+    mesh.box((0.07, 0.025, 0.7), (0, 0.437, 0.2), "bone", 0.008)
+    mesh.box((0.34, 0.027, 0.07), (0, 0.437, 0.36), "bone", 0.008)
     return mesh
 
 
@@ -62,7 +67,7 @@ def _plank():
 @model("escape/coffin", reach=0.08)
 def coffin():
     root = Node("Coffin")
-    root.child("Closed", _closed_coffin(), occludes=False)
+    root.child("Closed", _closed_coffin(), occludes=False).child("Cross", _cross(), occludes=False)
     root.fitted_collider()
     remains = root.child("Remains", active=False)
     pieces = [(_skull, 0, 0.62), (_ribs, 0, 0.26), (_limb, -0.09, -0.55), (_limb, 0.09, -0.55),
