@@ -4,7 +4,7 @@
 #include "engine/gui/text/Label.h"
 #include "services/game/AnalyticsSystem.h"
 #include "services/game/GameAdsSystem.h"
-#include "ui/guard/PayPremium.h"
+#include "ui/offers/PremiumPrice.h"
 #include "world/environment/EnvironmentManager.h"
 #include "world/guard/PolicemanNpc.h"
 
@@ -29,11 +29,11 @@ void GuardBribeScreenUI::ShowBribeScreen(std::function<void()> actionAfterNoBrib
             this, &GuardBribeScreenUI::OnPolicemanStateChanged);
     _actionAfterNoBribe = std::move(actionAfterNoBribe);
     _popupObject->SetActive(true);
-    _premiumCostText->SetText(fmt::format("<sprite index=1> {}", GameData().GetGuardBribeCost()));
+    _premiumCostText->SetText(PremiumPriceText(GameData().GetGuardBribeCost()));
 }
 
 void GuardBribeScreenUI::OnPremiumButtonClicked() {
-    if (!PayPremium(GameData().GetGuardBribeCost())) return;
+    if (!PayPremiumQuietly(GameData().GetGuardBribeCost())) return;
     SendAnalyticsEvent("Guard_Bribe_Premium");
     HandleBribe();
 }

@@ -4,7 +4,7 @@
 #include "core/time/GameTimeManager.h"
 #include "core/utils/Utils.h"
 #include "engine/gui/text/Label.h"
-#include "ui/guard/PayPremium.h"
+#include "ui/offers/PremiumPrice.h"
 #include "world/environment/EnvironmentManager.h"
 
 namespace underbunk {
@@ -42,7 +42,7 @@ void GuardTimeoutPopupScreenUI::HandlePopup(bool isEnabled) {
     _isPopupEnabled = isEnabled;
     if (!isEnabled) return;
     _guardAddTimeButtonText->SetText(
-        fmt::format("+{}s <sprite index=1> {}", AddedSeconds, GameData().GetPolicemanTimeoutAddCost()));
+        fmt::format("+{}s {}", AddedSeconds, PremiumPriceText(GameData().GetPolicemanTimeoutAddCost())));
 }
 
 void GuardTimeoutPopupScreenUI::HandlePopupTime() {
@@ -53,7 +53,7 @@ void GuardTimeoutPopupScreenUI::HandlePopupTime() {
 }
 
 void GuardTimeoutPopupScreenUI::OnAddTimeClicked() {
-    if (!_isPopupEnabled || !PayPremium(GameData().GetPolicemanTimeoutAddCost())) return;
+    if (!_isPopupEnabled || !PayPremiumQuietly(GameData().GetPolicemanTimeoutAddCost())) return;
     Prison().UpdateGuardTimeout(Prison().GetCurrentGuardTimeout() + AddedSeconds);
 }
 

@@ -10,7 +10,7 @@
 #include "player/body/PlayerObject.h"
 #include "player/interaction/InteractionHandler.h"
 #include "services/game/GameAdsSystem.h"
-#include "ui/guard/PayPremium.h"
+#include "ui/offers/PremiumPrice.h"
 #include "ui/widgets/PopUp.h"
 #include "ui/widgets/Punch.h"
 #include "world/cell/ItemTableObject.h"
@@ -87,7 +87,7 @@ void OreSellingPopupScreenUI::HandlePriceUpdate() {
 }
 
 void OreSellingPopupScreenUI::UpdateValues() const {
-    const std::string cost = _premiumPrice > 0 ? fmt::format("<sprite index=1> {}", _premiumPrice) : "";
+    const std::string cost = _premiumPrice > 0 ? PremiumPriceText(_premiumPrice) : "";
     _sellButtonText->SetText(fmt::format("{} {}", Localized("ui_sell"), cost));
     UpdateCurrentPriceText();
 }
@@ -114,7 +114,7 @@ int OreSellingPopupScreenUI::GetNegotiationsPrice() const {
 }
 
 void OreSellingPopupScreenUI::OnYesButtonClicked() {
-    if (!IsOpen() || !PayPremium(_premiumPrice)) return;
+    if (!IsOpen() || !PayPremiumQuietly(_premiumPrice)) return;
     _negotiationsSlider->SetInteractable(false);
     _closeButton->SetActive(false);
 

@@ -27,10 +27,10 @@ void GuardInspection::CheckHoleAndTool() {
 
     if (!_isHoleCheckingDisabled && Prison().GetPlayerCellCarpet()->IsOpened()) {
         HandlePlayerBusted();
-        AskForBribe([this] { CatchPlayer("ui_busted_hole"); });
+        AskForBribe([this] { CatchPlayer("ui_busted_hole", false); });
     } else if (!Player().GetDigHandler()->IsToolHidden()) {
         HandlePlayerBusted();
-        AskForBribe([this] { CatchPlayer("ui_busted_tool"); });
+        AskForBribe([this] { CatchPlayer("ui_busted_tool", false); });
     }
 }
 
@@ -40,7 +40,7 @@ bool GuardInspection::CheckDirt() {
 
     HandlePlayerBusted();
     _policemanNpc->ChangePolicemanState(PolicemanState::Standing);
-    AskForBribe([this] { CatchPlayer("ui_busted_found_dirt_pile"); });
+    AskForBribe([this] { CatchPlayer("ui_busted_found_dirt_pile", true); });
     return true;
 }
 
@@ -58,9 +58,11 @@ void GuardInspection::AskForBribe(std::function<void()> refusal) {
     FindScreen<IGuardBribeScreen>()->ShowBribeScreen(WhileAlive(this, std::move(refusal)));
 }
 
-void GuardInspection::CatchPlayer(const std::string& reasonKey) {
-    const auto goOffDuty =
-        WhileAlive(this, [this] { _policemanNpc->ChangePolicemanState(PolicemanState::ReadyToCall); });
+void GuardInspection::CatchPlayer(const std::string& reasonKey, bool sweepsUpDirt) {
+    const auto goOffDuty = WhileAlive(this, [this, sweepsUpDirt] {
+        if (sweepsUpDirt) Prison().GetDirtMoundObject()->UpdateDirtMoundLevel(0);
+        _policemanNpc->ChangePolicemanState(PolicemanState::ReadyToCall);
+    });
     PlayerManager::Instance()->HandlePlayerGameOver(goOffDuty, false, true, true, reasonKey);
 }
 

@@ -32,7 +32,7 @@ public:
 private:
     void HandlePlayerBusted();
     void AskForBribe(std::function<void()> refusal);
-    void CatchPlayer(const std::string& reasonKey);
+    void CatchPlayer(const std::string& reasonKey, bool sweepsUpDirt);
 
     Ref<PolicemanNpc> _policemanNpc;
     Ref<SpeechCloud> _speechCloud;

@@ -53,6 +53,8 @@ void PrisonBuilding::OnEnable() {
         this, &PrisonBuilding::OnPlayerInRestrictedAreaStateChanged);
     _policemanNpc->e_OnCurrentPolicemanStateChanged.SubscribeWhileEnabled(
         this, &PrisonBuilding::OnCurrentPolicemanStateChanged);
+    // The clock runs on while the ending has the prison switched off.
+    if (IsGameInitialized()) _prisonLamps->UpdatePrisonLight(!IsNight());
 }
 
 void PrisonBuilding::OnGameInitialized() {

@@ -114,7 +114,7 @@ def _floor_spots(cell):
     cell.spot("Toilet", (1.88, 0, TOILET_Z), WEST)
     cell.spot("DirtPile", (0.35, 0, 1.65), 180)
     cell.spot("Carpet")
-    cell.spot("GuardTrade", (-0.35, 0, -2.1), 10)
+    cell.spot("GuardTrade", (0.05, 0, -2.6), 0)
     for number, (x, z) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)), 1):
         cell.spot(f"Tile{number}", (x * HOLE.east / 2, 0, z * HOLE.north / 2))
 

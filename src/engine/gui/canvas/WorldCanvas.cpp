@@ -6,13 +6,37 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace underbunk {
+namespace {
+
+// For a canvas that stays legible.
+constexpr float StandOutDistance = 1.5f;
+constexpr float NearestDrawnDistance = 0.25f;
+constexpr float FullSizeDistance = 2.1f;
+constexpr float HighestAboveGaze = glm::radians(13.0f);
+constexpr float DeepestSinking = glm::radians(75.0f);
+
+float ElevationOf(Vec3 direction) { return std::atan2(direction.y, glm::length(Horizontal(direction))); }
+
+/// The line of sight, turned down to where the viewer sees it, if he faces that way at all.
+Vec3 SunkIntoView(Vec3 lineOfSight, Vec3 gaze) {
+    const float excess = ElevationOf(lineOfSight) - ElevationOf(gaze) - HighestAboveGaze;
+    if (excess <= 0 || glm::dot(Horizontal(lineOfSight), gaze) <= 0) return lineOfSight;
+    const Vec3 right = glm::normalize(glm::cross(Axis::Up, lineOfSight));
+    return glm::angleAxis(std::min(excess, DeepestSinking), right) * lineOfSight;
+}
+
+} // namespace
 
 void WorldCanvas::Describe(Fields& fields) {
     fields.Optional("size", _size);
     fields.Optional("unitsPerMetre", _unitsPerMetre);
     fields.Optional("visibleDistance", _visibleDistance);
     fields.Optional("facesCamera", _facesCamera);
+    fields.Optional("staysLegible", _staysLegible);
     if (_unitsPerMetre <= 0) fields.Fail("\"unitsPerMetre\" must be above 0");
 }
 
@@ -20,13 +44,21 @@ Placement WorldCanvas::RootPlacement() const { return {.node = &GetNode(), .area
 
 std::optional<Mat4> WorldCanvas::ToWorld(const Pose& viewer) const {
     const Node& node = GetNode();
-    const Vec3 lineOfSight = node.Position() - viewer.position;
-    if (glm::length(lineOfSight) > _visibleDistance) return std::nullopt;
+    Vec3 lineOfSight = node.Position() - viewer.position;
+    const float distance = glm::length(lineOfSight);
+    if (distance > _visibleDistance) return std::nullopt;
+
+    float metresPerUnit = 1 / _unitsPerMetre;
+    if (_staysLegible && distance > NearestDrawnDistance) {
+        const float drawnDistance = std::max(distance - StandOutDistance, NearestDrawnDistance);
+        lineOfSight = SunkIntoView(lineOfSight, viewer.rotation * Axis::Forward) * (drawnDistance / distance);
+        metresPerUnit *= drawnDistance / std::max(distance, FullSizeDistance);
+    }
 
     const Quat rotation = _facesCamera ? viewer.rotation : node.Rotation();
     const bool isMirrored = glm::dot(rotation * Axis::Forward, lineOfSight) < 0;
-    const Vec3 scale = node.Scale() * Vec3(isMirrored ? -1 : 1, 1, 0) / _unitsPerMetre;
-    return glm::scale(glm::translate(Mat4(), node.Position()) * glm::mat4_cast(rotation), scale);
+    const Vec3 scale = node.Scale() * Vec3(isMirrored ? -1 : 1, 1, 0) * metresPerUnit;
+    return glm::scale(glm::translate(Mat4(), viewer.position + lineOfSight) * glm::mat4_cast(rotation), scale);
 }
 
 void WorldCanvas::Awake() { Engine::State<InterfacePass>(); }

@@ -22,6 +22,9 @@ private:
     float _unitsPerMetre = 400;
     float _visibleDistance = 20;
     bool _facesCamera = false;
+    /// For speech. It shows in front of what stands close before it, stops growing as the viewer comes
+    /// near, and sinks rather than leave the top of his view.
+    bool _staysLegible = false;
 };
 
 } // namespace underbunk
