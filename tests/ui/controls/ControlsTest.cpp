@@ -1,7 +1,12 @@
+#include "engine/base/Screen.h"
 #include "engine/gui/canvas/Canvas.h"
 #include "engine/gui/canvas/CanvasGroup.h"
+#include "engine/gui/text/Label.h"
+#include "player/PlayerManager.h"
+#include "player/energy/EnergyDrinkHandler.h"
 #include "player/input/PlayerInputSystem.h"
 #include "support/GameTest.h"
+#include "support/InterfaceFaults.h"
 #include "ui/UIManager.h"
 #include "ui/controls/ControllersUI.h"
 
@@ -19,6 +24,8 @@ protected:
     static Vec2 Units(float x, float y) { return Vec2(x, y) * Canvas::ScaleFactor(); }
     static Vec2 CenterOf(std::string_view name) { return Layout::ScreenArea(*Scenes::Find(name)).Center(); }
     static float AlphaOf(std::string_view name) { return Scenes::Find(name)->GetComponent<CanvasGroup>()->Alpha(); }
+
+    static std::string DrinksShown() { return Scenes::Find("EnergyDrinkButton/Amount")->GetComponent<Label>()->Text(); }
 
     static constexpr Vec2 OnLookArea{560, 200};
 };
@@ -69,6 +76,28 @@ TEST_F(TouchControls, HidingTheInterfaceLetsGoOfEverything) {
     EXPECT_FALSE(PlayerInput().IsRopeUsed());
     EXPECT_FALSE(UIManager::Instance()->GetUiElementFromMainCanvasOfType<ControllersUI>());
     EXPECT_EQ(log.TakeErrors("UI Element of type ControllersUI does not exists!"), 1);
+}
+
+TEST_F(TouchControls, AnItemButtonFollowsTheCountAndTheCapEvenWhileHidden) {
+    Upgrade(UpgradeType::SlotsUpgrade).ChangeUpgradeLevel(1, true);
+    EXPECT_EQ(DrinksShown(), "0/3");
+    EXPECT_EQ(AlphaOf("EnergyDrinkButton"), 0.5f);
+
+    const auto controls = UIManager::Instance()->GetUiElementFromMainCanvasOfType<ControllersUI>();
+    controls->HandleControllersGroup(false);
+    Player().GetEnergyDrinkHandler()->AddEnergyDrinks(2);
+    controls->HandleControllersGroup(true);
+    EXPECT_EQ(DrinksShown(), "2/3");
+    EXPECT_EQ(AlphaOf("EnergyDrinkButton"), 1);
+}
+
+TEST_F(TouchControls, AllAreInReachOnAPhoneWithANotch) {
+    Screen::Current().unsafe = {.left = 47, .bottom = 21, .right = 47};
+
+    EXPECT_THAT(InterfaceFaults(), testing::IsEmpty());
+    for (const char* name : {"DigButton", "RopeButton", "EnergyDrinkButton", "DynamiteButton", "GlowstickButton"}) {
+        EXPECT_TRUE(game.CanTouch(name)) << name;
+    }
 }
 
 } // namespace

@@ -22,6 +22,10 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t character) {
     return _glyphs[character] = glyph;
 }
 
+void GlyphAtlas::WarmUp() {
+    if (_nextToWarmUp > ' ') Find(_nextToWarmUp--);
+}
+
 GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character) {
     const GlyphField field = Font::Get().Render(character);
     if (field.distances.empty()) return {};

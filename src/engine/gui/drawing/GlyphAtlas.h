@@ -19,6 +19,9 @@ public:
 
     /// Renders the letter on its first use.
     Glyph Find(char32_t character);
+    /// Renders one more of the common letters. Called once a frame, it gets that work done behind the
+    /// loading overlay rather than in the frame in which a text first shows.
+    void WarmUp();
     const gl::Texture& GetTexture() const { return _texture; }
 
 private:
@@ -28,6 +31,7 @@ private:
     std::unordered_map<char32_t, Glyph> _glyphs;
     glm::ivec2 _next;
     int _rowHeight = 0;
+    char32_t _nextToWarmUp = 'z';
 };
 
 } // namespace underbunk

@@ -43,6 +43,7 @@ public:
     }
 
     Painter NewPainter() { return {_glyphs, _atlasSize}; }
+    void WarmUp() { _glyphs.WarmUp(); }
 
     void Draw(const Painter& painter, const Mat4& viewProjection) {
         std::erase_if(_pictures, [](const auto& entry) { return entry.first.expired(); });
@@ -99,6 +100,7 @@ void InterfacePass::DrawInWorld(const View& view) {
 }
 
 void InterfacePass::DrawOverlay(Vec2 screenSize) {
+    GetResources().WarmUp();
     Painter painter = GetResources().NewPainter();
     for (const Ref<Canvas>& canvas : Canvas::All()) {
         const Ref<Camera> camera = canvas->GetCamera();
