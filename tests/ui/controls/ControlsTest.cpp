@@ -5,6 +5,8 @@
 #include "player/PlayerManager.h"
 #include "player/energy/EnergyDrinkHandler.h"
 #include "player/input/PlayerInputSystem.h"
+#include "player/throwables/DynamiteHandler.h"
+#include "player/throwables/GlowstickHandler.h"
 #include "support/GameTest.h"
 #include "support/InterfaceFaults.h"
 #include "ui/UIManager.h"
@@ -89,6 +91,23 @@ TEST_F(TouchControls, AnItemButtonFollowsTheCountAndTheCapEvenWhileHidden) {
     controls->HandleControllersGroup(true);
     EXPECT_EQ(DrinksShown(), "2/3");
     EXPECT_EQ(AlphaOf("EnergyDrinkButton"), 1);
+}
+
+TEST_F(TouchControls, EachItemButtonUsesItsOwnItem) {
+    player.PlaceAt({0, -13.5f, 0}); // In the drain: deep enough to throw things.
+    Player().GetEnergyDrinkHandler()->AddEnergyDrinks(1);
+    Player().GetGlowstickHandler()->AddGlowsticks(1);
+    Player().GetDynamiteHandler()->AddDynamites(1);
+    const auto countsAfter = [this](std::string_view button) {
+        game.Tap(button);
+        game.RunFor(0.3s);
+        return std::array{Player().GetEnergyDrinkHandler()->Count(), Player().GetGlowstickHandler()->Count(),
+                          Player().GetDynamiteHandler()->Count()};
+    };
+
+    EXPECT_THAT(countsAfter("EnergyDrinkButton"), testing::ElementsAre(0, 1, 1));
+    EXPECT_THAT(countsAfter("GlowstickButton"), testing::ElementsAre(0, 0, 1));
+    EXPECT_THAT(countsAfter("DynamiteButton"), testing::ElementsAre(0, 0, 0));
 }
 
 TEST_F(TouchControls, AllAreInReachOnAPhoneWithANotch) {
