@@ -1,0 +1,153 @@
+#include "core/ports/IScreens.h"
+#include "engine/render/MeshRenderer.h"
+#include "player/body/PlayerObject.h"
+#include "player/digging/DigHandler.h"
+#include "player/energy/EnergyHandler.h"
+#include "player/food/FoodHandler.h"
+#include "support/InterfaceFaults.h"
+#include "support/PrisonTest.h"
+#include "world/cell/CarpetObject.h"
+#include "world/cell/ItemTableObject.h"
+#include "world/cell/LetterObject.h"
+#include "world/environment/EntitiesManager.h"
+#include "world/ports/Screens.h"
+
+namespace underbunk {
+namespace {
+
+class CellFixtures : public PrisonTest {
+protected:
+    static CarpetObject& Carpet() { return *Prison().GetPlayerCellCarpet(); }
+    static bool AreLampsOn() {
+        return NodeAt("PlayerCellLamp")
+            .GetComponent<MeshRenderer>()
+            ->Materials()
+            .at(1)
+            ->HasKeyword(Material::EmissionKeyword);
+    }
+};
+
+TEST_F(CellFixtures, ANightsSleepBringsTheMorning) {
+    game.Start(ShortlyBefore(23, 0).With("CELL_DOORS_STATE", 1).With("WAS_LETTER_READED", 1));
+    EnergyHandler& energy = *Player().GetEnergyHandler();
+    energy.ForceEnergy(1);
+    ASSERT_FALSE(AreLampsOn());
+
+    player.Use("Bed", Action::Sleep);
+    game.RunUntil([] { return !IsNight(); }, 3s);
+    game.RunUntilLoaded();
+
+    EXPECT_EQ(GameTimeManager::Instance()->CurrentDayNumber(), 1U);
+    EXPECT_FLOAT_EQ(energy.CurrentEnergyValue(), 1 + 0.35f * energy.GetBaseEnergyValue(false));
+    EXPECT_LT(glm::distance(TestPlayer::Feet(), NodeAt("WakeUpSpot").Position()), 0.05f);
+    EXPECT_TRUE(AreLampsOn());
+    EXPECT_FALSE(AreDoorsOpen());
+    EXPECT_GT(Prison().GetCurrentGuardTimeout(), 0);
+    EXPECT_TRUE(Shows("CellFixtures/Letter"));
+    EXPECT_TRUE(EntitiesManager::Instance()->GetFoodHandler()->AreFoodSpawnedOnThisPos(NodeAt("SoupSpot").Position()));
+
+    player.Use("Bed", Action::Sleep);
+    game.RunFor(3s);
+    EXPECT_EQ(GameTimeManager::Instance()->CurrentDayNumber(), 1U);
+}
+
+TEST_F(CellFixtures, TheBedOffersToHideOrGiveBackTheTool) {
+    game.Start(TidyCell());
+
+    player.Use("Bed", Action::TakeTool);
+    EXPECT_FALSE(Player().GetDigHandler()->IsToolHidden());
+    player.Use("Bed", Action::HideTool);
+    game.RunFor(0.3s);
+
+    EXPECT_TRUE(Player().GetDigHandler()->IsToolHidden());
+    EXPECT_FALSE(TestPlayer::IsOffered(Action::HideTool));
+}
+
+TEST_F(CellFixtures, TheCarpetCannotBeUnrolledOverThePlayer) {
+    game.Start(TidyCell());
+    player.Use("Carpet", Action::RollCarpet);
+    ASSERT_TRUE(Carpet().IsOpened());
+
+    player.PlaceAt("CarpetSpot");
+    player.Use("Carpet", Action::UnrollCarpet);
+    EXPECT_TRUE(Carpet().IsOpened());
+
+    player.WalkTo("SpawnSpot");
+    player.Use("Carpet", Action::UnrollCarpet);
+    EXPECT_FALSE(Carpet().IsOpened());
+}
+
+TEST_F(CellFixtures, UpgradesChangeTheCarpetAndTheToilet) {
+    game.Start(TidyCell());
+    const auto cloth = [] { return NodeAt("CellFixtures/Cloth").GetComponent<MeshRenderer>()->Materials().front(); };
+    const SharedMaterial threadbare = cloth();
+    EXPECT_EQ(Carpet().GetInteractionActionTime(Action::RollCarpet), 2.5f);
+    EXPECT_TRUE(Shows("Prison/Toilet0"));
+
+    Upgrade(UpgradeType::CarpetUpgrade).ChangeUpgradeLevel(0, true);
+    Upgrade(UpgradeType::ToiletUpgrade).ChangeUpgradeLevel(2, true);
+
+    EXPECT_NE(cloth(), threadbare);
+    EXPECT_LT(Carpet().GetInteractionActionTime(Action::RollCarpet), 2.5f);
+    EXPECT_FALSE(Shows("Prison/Toilet0"));
+    EXPECT_TRUE(Shows("Prison/Toilet3"));
+}
+
+TEST_F(CellFixtures, TwoPutsInOneFrameLayOutTwoDifferentFindsAndKeepThem) {
+    game.Start(TidyCell().With("GUARD_TIMEOUT", 100));
+    for (const int ore : {WorthTwoAndAHalf, WorthTen}) Inventory().TryAddOreToInventory(ore);
+
+    for (int put = 0; put < 3; ++put) Prison().GetItemTableObject()->TryPutItemOnTable();
+    game.Restart();
+
+    EXPECT_THAT(Inventory().ItemsInInventory(), testing::IsEmpty());
+    EXPECT_EQ(Prison().GetItemTableObject()->GetTableItemsPrice(), 12);
+    EXPECT_EQ(NodeAt("CellFixtures/ItemSpot5").ChildCount(), 1);
+    EXPECT_EQ(NodeAt("CellFixtures/ItemSpot6").ChildCount(), 1);
+}
+
+TEST_F(CellFixtures, TheTableSkipsASavedFindThatNoLongerExists) {
+    game.Start(WithTable({1234, WorthTen}));
+
+    EXPECT_EQ(Prison().GetItemTableObject()->GetTableItemsPrice(), 10);
+    EXPECT_EQ(log.TakeErrors("1234"), 1);
+}
+
+TEST_F(CellFixtures, TheMirrorShowsTheStatistics) {
+    game.Start(TidyCell());
+
+    player.Use("Mirror", Action::Use);
+
+    EXPECT_TRUE(game.Happens([] { return GameDriver::CanTouch("CloseButton"); }, 1s));
+}
+
+TEST_F(CellFixtures, ALetterIsReadOnce) {
+    game.Start(TidyCell());
+
+    player.Use("Letter", Action::Read);
+    game.Restart();
+
+    EXPECT_FALSE(Shows("CellFixtures/Letter"));
+}
+
+TEST_F(CellFixtures, EveryLetterThatComesFitsItsSheetInEveryLanguage) {
+    game.Start(TidyCell());
+    const Ref<LocalizationSystem> localization = LocalizationSystem::Instance();
+    int day = 0;
+    for (; Shows("CellFixtures/Letter"); ++day) {
+        const std::string key = fmt::format("ui_letter_{}", day);
+        for (const SystemLanguage language : std::vector(localization->AvaliableLanguages())) {
+            localization->InitializeLocalization(language);
+            ASSERT_NE(Localized(key), key);
+            FindScreen<ILetterScreen>()->EnableLetter(Localized(key));
+            game.RunFor(0.5s);
+            EXPECT_THAT(InterfaceFaults(), testing::IsEmpty()) << key << " in " << EnumName(language);
+        }
+        GameTimeManager::Instance()->HandleNextDay(true);
+        Prison().GetPlayerCellLetter()->CheckIfLetterShouldBeVisible();
+    }
+    EXPECT_GE(day, 11);
+}
+
+} // namespace
+} // namespace underbunk
