@@ -28,6 +28,8 @@
 #include "ui/offers/OutOfEnergyScreenUI.h"
 #include "ui/offers/RewardedVideoButtonUI.h"
 #include "ui/offers/SpeedUpScreenUI.h"
+#include "ui/shop/EnergyRestoreElementUI.h"
+#include "ui/shop/OrvanneShopScreenUI.h"
 #include "ui/tutorial/MovementTutorialWindowUI.h"
 #include "ui/tutorial/TaskElementUI.h"
 #include "ui/tutorial/TutorialHandUI.h"
@@ -47,6 +49,7 @@ void AddUiTypes() {
     TypeTable::Add<DigButtonHandlerUI, CustomActionButtonUI>();
     TypeTable::Add<OutOfEnergyScreenUI, SpeedUpScreenUI, RewardedVideoButtonUI>();
     TypeTable::Add<InteractionBarUI, InteractionButtonUI, InteractionActionElementUI, FilledCrosshairUI>();
+    TypeTable::Add<EnergyRestoreElementUI, OrvanneShopScreenUI>();
     TypeTable::Add<TopUi, EnergyBarUI, ItemToBuyPopupInfoScreenUI>();
     TypeTable::Add<GuardBribeScreenUI, GuardTimeoutPopupScreenUI, ItemSellingButtonsUI, ItemToSellElementUI,
                    OreSellingPopupScreenUI>();

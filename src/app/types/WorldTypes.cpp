@@ -13,6 +13,17 @@
 #include "world/floor/CellTile.h"
 #include "world/floor/ChairObject.h"
 #include "world/furniture/FurnitureHandler.h"
+#include "world/furniture/EnergyRenewableFurnitureObject.h"
+#include "world/furniture/FoodContainerFurnitureObject.h"
+#include "world/inmates/CellObject.h"
+#include "world/inmates/PrisonerNpc.h"
+#include "world/inmates/SellableItemObject.h"
+#include "world/warehouse/CompassGuide.h"
+#include "world/warehouse/DummyFurnitureObject.h"
+#include "world/warehouse/FurniturePriceLabelObject.h"
+#include "world/warehouse/ItemPriceLabelObject.h"
+#include "world/warehouse/TruckObject.h"
+#include "world/warehouse/UpgradePriceLabelObject.h"
 #include "world/guard/GuardBody.h"
 #include "world/guard/GuardInspection.h"
 #include "world/guard/GuardTrade.h"
@@ -39,8 +50,11 @@ void AddWorldTypes() {
     TypeTable::Add<SpeechCloud>();
     TypeTable::Add<GuardBody, GuardInspection, GuardTrade, PolicemanNpc, ToiletPaperPackObject>();
     TypeTable::Add<CellTile, ChairObject>();
-    TypeTable::Add<FurnitureHandler>();
-    TypeTable::Add<WarehouseDoors, WarehouseNpc>();
+    TypeTable::Add<EnergyRenewableFurnitureObject, FoodContainerFurnitureObject, FurnitureHandler, FurnitureObject>();
+    TypeTable::Add<CellObject, PrisonerNpc, SellableItemObject>();
+    TypeTable::Add<CompassGuide, TruckObject, WarehouseDoors, WarehouseNpc>();
+    TypeTable::Add<FurniturePriceLabelObject, ItemPriceLabelObject, UpgradePriceLabelObject>();
+    TypeTable::Add<BaseShopDummyObject, DummyFurnitureObject>();
 }
 
 } // namespace underbunk

@@ -94,6 +94,9 @@ public:
         }
     }
 
+    /// For a member that the format has and the game does not use.
+    void AddNull(const char* name) { _written[name] = nullptr; }
+
     template <SavedRecord T>
     static Json Write(const T& record) {
         SavedMembers members;

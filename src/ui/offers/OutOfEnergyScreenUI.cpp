@@ -9,6 +9,7 @@
 #include "services/game/AnalyticsSystem.h"
 #include "services/game/GameAdsSystem.h"
 #include "ui/offers/PremiumPrice.h"
+#include "ui/shop/EnergyRestoreElementUI.h"
 
 namespace underbunk {
 namespace {
@@ -28,6 +29,7 @@ bool NeedsRefill() {
 void OutOfEnergyScreenUI::Describe(Fields& fields) {
     fields.Required("popupObject", _popupObject);
     fields.Required("premiumCostText", _premiumCostText);
+    fields.Required("energyRestoreElement", _energyRestoreElement);
 }
 
 void OutOfEnergyScreenUI::Offer(Operations& operations) {
@@ -38,6 +40,7 @@ void OutOfEnergyScreenUI::Offer(Operations& operations) {
 
 void OutOfEnergyScreenUI::ShowOutOfEnergyPopup() {
     _popupObject->SetActive(true);
+    _energyRestoreElement->InitializeElement(WhileAlive(this, [this](UpgradeType /*refill*/) { OnCloseClicked(); }));
     _premiumCostText->SetText(PremiumPriceText(GameData().GetPremiumEnergyRestoreCost()));
 }
 

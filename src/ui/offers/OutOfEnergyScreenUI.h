@@ -5,9 +5,10 @@
 
 namespace underbunk {
 
+class EnergyRestoreElementUI;
 class Label;
 
-/// Offers a full refill of energy for cash or for an advert. The player keeps his controls.
+/// Offers a full refill of energy for toilet paper, for cash or for an advert. The player keeps his controls.
 class OutOfEnergyScreenUI final : public Component, public IOutOfEnergyScreen {
 public:
     void Describe(Fields& fields) override;
@@ -26,6 +27,7 @@ private:
 
     Ref<Node> _popupObject;
     Ref<Label> _premiumCostText;
+    Ref<EnergyRestoreElementUI> _energyRestoreElement;
 };
 
 } // namespace underbunk

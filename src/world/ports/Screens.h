@@ -49,6 +49,13 @@ public:
     virtual void EnableLetter(const std::string& letterText) = 0;
 };
 
+class ICellShopScreen {
+public:
+    virtual ~ICellShopScreen() = default;
+    virtual bool IsShopOpen() const = 0;
+    virtual void EnableShopScreen() = 0;
+};
+
 class IStatsScreen {
 public:
     virtual ~IStatsScreen() = default;

@@ -1,16 +1,24 @@
 #pragma once
 
-#include "core/localization/LocalizationSystem.h"
 #include "player/interaction/BaseInteractableObject.h"
 
 namespace underbunk {
 
-/// A thing on display in the warehouse.
+class PriceLabelObjectBase;
+
+/// A thing on display in the warehouse. It goes by the name on its price tag, and is sold by that tag.
 class BaseShopDummyObject : public BaseInteractableObject {
 public:
-    virtual std::string GetObjectDescription() const { return Localized(_objectLocalizationKey); }
+    void Describe(Fields& fields) override;
+    std::string GetObjectName() const override;
+    bool CanBeInteracted() const override;
+    void Interact(InteractionActionType action) override;
+
+    /// Empty for a thing without one.
+    virtual std::string GetObjectDescription() const;
 
 private:
+    Ref<PriceLabelObjectBase> _targetPriceLabel;
     std::string _objectLocalizationKey;
 };
 

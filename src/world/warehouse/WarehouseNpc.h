@@ -5,11 +5,15 @@
 
 namespace underbunk {
 
-/// The keeper of the warehouse.
+/// The keeper of the warehouse. Talking to her opens the window that sells a larger cell.
 class WarehouseNpc final : public NpcBaseObject, public ISerializable {
 public:
-    void SaveData(GameSerializationData& /*data*/) override {}
-    void LoadData(const GameSerializationData& /*data*/) override {}
+    void Interact(InteractionActionType action) override;
+    void SaveData(GameSerializationData& data) override;
+    void LoadData(const GameSerializationData& data) override;
+
+private:
+    int _interactionsCount = 0;
 };
 
 } // namespace underbunk

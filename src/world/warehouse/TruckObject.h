@@ -1,0 +1,30 @@
+#pragma once
+
+#include "player/interaction/BaseInteractableObject.h"
+
+namespace underbunk {
+
+/// The truck in the garage, one of the two ways out. It is ready again whenever the prison reappears.
+class TruckObject final : public BaseInteractableObject {
+public:
+    void Describe(Fields& fields) override;
+    bool CanBeInteracted() const override { return !_wasInteracted; }
+    void Interact(InteractionActionType action) override;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+
+    void HandleEscape();
+    void PlayCutscene();
+
+    Ref<Node> _cutsceneCamera;
+    Ref<Node> _cutsceneCameraTargetPos;
+    Ref<Node> _garageDoors;
+
+    Vec3 _cutsceneCameraStart;
+    Vec3 _closedDoorsPosition;
+    bool _wasInteracted = false;
+};
+
+} // namespace underbunk
