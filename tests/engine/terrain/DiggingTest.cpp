@@ -162,6 +162,7 @@ TEST_F(Dirt, AThrownThingStaysOnTheDirtUntilThatIsDugAway) {
     key.GetComponent<Rigidbody>()->AddImpulse({0, -25, 0});
     RunSeconds(5);
     EXPECT_NEAR(key.Position().y, Top + 0.02f, 0.02f);
+    EXPECT_LT(glm::length(key.GetComponent<Rigidbody>()->Velocity()), 0.1f);
 
     Dig(key.Position(), 1);
     RunSeconds(3);

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "player/PlayerManager.h"
 #include "player/interaction/InteractionHandler.h"
 
@@ -20,11 +21,16 @@ constexpr float ReachMargin = 0.15f;
 
 LayerMask AllButPlayer() { return LayerMask::AllBut(Player().GetNode().Layer()); }
 
+LayerMask WhatStopsHim() {
+    return {AllButPlayer().bits & ~Player().GetRigidbody()->GetProperties().ignoredLayers.bits};
+}
+
 /// Nearest first.
 std::vector<Vec3> PlacesRound(Vec3 centre, std::initializer_list<float> radii) {
     std::vector<Vec3> places;
     for (const float radius : radii) {
-        for (int yaw = 0; yaw < 360; yaw += 20) places.push_back(centre + FromEuler({0, yaw, 0}) * Axis::Forward * radius);
+        for (int yaw = 0; yaw < 360; yaw += 20)
+            places.push_back(centre + FromEuler({0, yaw, 0}) * Axis::Forward * radius);
     }
     return places;
 }
@@ -57,9 +63,9 @@ bool IsUnderground(Vec3 place) { return place.y < -StepHeight; }
 
 bool CanStandAt(Vec3 place) {
     const auto isFreeAt = [&](float height) {
-        return Physics::OverlapSphere(place + Axis::Up * height, BodyClearance, AllButPlayer()).empty();
+        return Physics::OverlapSphere(place + Axis::Up * height, BodyClearance, WhatStopsHim()).empty();
     };
-    return Physics::Raycast({place + Axis::Up * StepHeight, Axis::Down}, 2 * StepHeight, AllButPlayer()) &&
+    return Physics::Raycast({place + Axis::Up * StepHeight, Axis::Down}, 2 * StepHeight, WhatStopsHim()) &&
            isFreeAt(StepHeight + BodyClearance) && isFreeAt(PlayerObject::OriginHeight);
 }
 

@@ -11,7 +11,8 @@ namespace {
 class SurfaceShape final : public btConcaveShape {
 public:
     SurfaceShape(const ISurface& surface, const Bounds& bounds) : _surface(&surface), _bounds(bounds) {
-        m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+        // Not the custom type, which Bullet takes for its own distance field and never asks for triangles.
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
     }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {
@@ -52,7 +53,8 @@ Pose FromBullet(const btTransform& transform) {
 }
 
 std::unique_ptr<btConvexShape> MakeBulletShape(const RoundedBox& shape) {
-    if (shape.radius > 0 && shape.extents.y > 0) return std::make_unique<btCapsuleShape>(shape.radius, shape.extents.y * 2);
+    if (shape.radius > 0 && shape.extents.y > 0)
+        return std::make_unique<btCapsuleShape>(shape.radius, shape.extents.y * 2);
     if (shape.radius > 0) return std::make_unique<btSphereShape>(shape.radius);
 
     // The margin rounds a box's edges.

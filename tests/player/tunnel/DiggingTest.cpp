@@ -1,0 +1,199 @@
+#include "player/dirt/PlayerHands.h"
+#include "player/dirt/ToiletObject.h"
+#include "player/tunnel/TunnelTest.h"
+
+namespace underbunk {
+namespace {
+
+class DiggingLoop : public TunnelTest {
+protected:
+    void Punch(const std::string& tile, int times) {
+        for (int blow = 0; blow < times; ++blow) {
+            game.RunFor(0.5s);
+            player.Use(tile, Destroy);
+        }
+    }
+
+    void CarryOneHandful() {
+        player.Use("DirtPile", Take);
+        player.Use("Toilet0", Flush);
+        game.RunFor(1.1s);
+    }
+
+    void ClearClog() {
+        while (Toilet().IsClogged()) player.Use("Toilet0", Unclog);
+    }
+
+    static ToiletObject& Toilet() { return *Prison().GetCurrentToilet(); }
+    static bool IsToolUnderBed() { return Scenes::Find("HiddenTool")->GetComponentInChildren<ShovelTool>().Get(); }
+
+    static std::vector<int> OresAndPlaces() {
+        std::vector<int> centimetres;
+        for (const Ref<OreEntity>& ore : Ores().SpawnedOres()) {
+            const glm::ivec3 place = ore->GetNode().Position() * 100.0f;
+            centimetres.insert(centimetres.end(), {ore->GetId(), place.x, place.y, place.z});
+        }
+        return centimetres;
+    }
+};
+
+TEST_F(DiggingLoop, FromTheStoolToAFlushedPileAndAllOfItOutlastsARestart) {
+    Start(QuietPrison().With("ENERGY_VALUE", 6.0f).With("ENERGY_DRINKS_COUNT", 1));
+    HoldTutorialAt(TutorialStep::TakeStool);
+    player.Use("Carpet", RollCarpet);
+    player.Use("Stool", Take);
+    for (const char* tile : {"Tile1", "Tile2", "Tile3", "Tile4"}) Punch(tile, 3);
+    EXPECT_THAT(Ores().SpawnedOres(), testing::Not(testing::IsEmpty()));
+
+    HoldTutorialAt(TutorialStep::TakeSpoon);
+    player.Use("Spoon", Take);
+    game.RunFor(0.6s);
+    EXPECT_FALSE(Player().IsStoolModeActive());
+    EXPECT_EQ(All<ShovelTool>().size(), 1);
+
+    HoldTutorialAt(TutorialStep::Escape);
+    player.WalkTo(Vec3(0, -0.5f, 0));
+    for (int stroke = 0; stroke < 4; ++stroke) DigDown();
+    game.RunFor(0.5s);
+    const Vec3 bottom = TestPlayer::Feet();
+    EXPECT_LT(bottom.y, -1.8f);
+    EXPECT_THAT(Inventory().ItemsInInventory(), testing::Not(testing::IsEmpty()));
+
+    player.Climb();
+    EXPECT_NEAR(TestPlayer::Feet().y, 0, 0.05f);
+    CarryOneHandful();
+    EXPECT_EQ(Pile().CurrentDirtMoundLevel(), 2);
+    Toilet().HandleClog();
+    player.Use("DirtPile", Take);
+    EXPECT_TRUE(ToastSays("ui_unclog_toilet_first"));
+    ClearClog();
+
+    player.WalkTo(bottom);
+    for (const float side : {-1.0f, 1.0f}) DigTowards(bottom + Vec3(side, 1, 0));
+    game.RunFor(0.5s);
+    Click("OutOfEnergyPopup/CloseButton");
+    Click("EnergyDrinkButton");
+    const float energy = Energy().CurrentEnergyValue();
+    EXPECT_GT(energy, 0);
+
+    const std::vector<int> ores = OresAndPlaces();
+    game.Restart();
+    EXPECT_FALSE(IsDirtAt(bottom + Axis::Up * 0.2f));
+    EXPECT_EQ(OresAndPlaces(), ores);
+    EXPECT_EQ(Pile().CurrentDirtMoundLevel(), 4);
+    EXPECT_EQ(Energy().CurrentEnergyValue(), energy);
+    EXPECT_THAT(All<CellTile>(), testing::IsEmpty());
+    EXPECT_EQ(All<ShovelTool>().size(), 1);
+}
+
+TEST_F(DiggingLoop, TilesYieldOnlyToTheStoolKeepTheirCracksAndAreMendedByAReset) {
+    Start(QuietPrison().With("TILE_DESTROY_VALUE_0", 2));
+    player.Use("Carpet", RollCarpet);
+    const Ref<CellTile> tile = TestPlayer::FindObject("Tile1").GetComponent<CellTile>();
+    Punch("Tile1", 1);
+    EXPECT_TRUE(ToastSays("ui_you_need_stool_to_break_tile"));
+    player.Use("Stool", Take);
+    EXPECT_TRUE(ToastSays("ui_put_aside_tool_first"));
+
+    HoldTutorialAt(TutorialStep::TakeStool);
+    player.Use("Stool", Take);
+    Punch("Tile1", 1);
+    EXPECT_TRUE(tile->IsDestroyed());
+
+    Prison().ResetPrison(true); // While the fragments are still in the air.
+    game.RunFor(3s);
+    EXPECT_TRUE(tile->IsActiveAndEnabled() && tile->CanBeInteracted());
+    EXPECT_EQ(tile->GetCellTimePunchesCount(), 0);
+}
+
+TEST_F(DiggingLoop, AHeldButtonDigsOnceASwingWhileHeWalks) {
+    StartDigging();
+    PlaceInChamber({0, -2, 0}, 1);
+    const float energy = Energy().CurrentEnergyValue();
+    game.FingerDown(1, Driver::PointOn("DigButton"));
+    game.KeyDown("w");
+    for (int frame = 0; frame < 100; ++frame) {
+        game.RunFrames(1);
+        Ores().ClearAllOres(); // A find before the crosshair would stop him.
+    }
+    EXPECT_EQ(Energy().CurrentEnergyValue(), energy - 3);
+}
+
+TEST_F(DiggingLoop, WithoutEnergyHeIsToldSoAndTheDirtStays) {
+    StartDigging(0, QuietPrison().With("ENERGY_VALUE", 0.5f));
+    PlaceInChamber({0, -2, 0}, 1);
+    DigDown();
+    EXPECT_EQ(Energy().CurrentEnergyValue(), -0.5f);
+
+    game.RunFor(0.5s);
+    Click("OutOfEnergyPopup/CloseButton");
+    player.LookAt({1, -1, 0});
+    game.Hold("DigButton", 0.1s);
+    EXPECT_TRUE(ToastSays("ui_cant_dig_no_energy"));
+    EXPECT_EQ(Pile().CurrentDirtMoundLevel(), 1);
+}
+
+TEST_F(DiggingLoop, CaughtWithDirtInHisHandsHeLosesPileAndAToolLevelButCanDigAgain) {
+    StartDigging(2);
+    Pile().UpdateDirtMoundLevel(5);
+    player.PlaceAt({1.2f, 0, 0.3f});
+    player.Use("DirtPile", Take);
+    GetCaught();
+    EXPECT_EQ(Pile().CurrentDirtMoundLevel(), 0);
+    EXPECT_FALSE(Player().GetPlayerHands()->AreHandsShown());
+    EXPECT_EQ(Upgrade(UpgradeType::ToolUpgrade).UpgradeLevel(), 1);
+    EXPECT_TRUE(IsToolUnderBed());
+
+    player.Use("Bed", TakeTool);
+    PlaceInChamber({0, -2, 0}, 1);
+    DigDown();
+    EXPECT_EQ(Pile().CurrentDirtMoundLevel(), 1);
+}
+
+TEST_F(DiggingLoop, AToolUnderTheBedDigsNothingAndIsStillThereAfterARestart) {
+    StartDigging(1);
+    player.Use("Bed", HideTool);
+    player.LookAt({0, -0.125f, 0});
+    EXPECT_FALSE(Digging().CanDig());
+
+    game.Restart();
+    EXPECT_TRUE(IsToolUnderBed());
+    EXPECT_EQ(All<ShovelTool>().size(), 1);
+}
+
+TEST_F(DiggingLoop, ThePileStopsAtTheToolsLimitAndItsRemovalCostsByItsSize) {
+    StartDigging(BestTool, QuietPrison().With("PLAYER_DATA", Json{{"PlayerPremiumCurrency", 12}}));
+    const int limit = Pile().GetDirtMoundMaxLevelPosition();
+    Pile().UpdateDirtMoundLevel(limit);
+    DigTowards({0, -0.125f, -0.3f});
+    EXPECT_EQ(Pile().CurrentDirtMoundLevel(), limit);
+
+    player.PlaceAt({1.2f, 0, 0.3f});
+    player.Use("DirtPile", RemoveAll_10);
+    EXPECT_EQ(Pile().CurrentDirtMoundLevel(), 0);
+    EXPECT_EQ(Cash(), 2);
+
+    Pile().UpdateDirtMoundLevel(9);
+    game.RunFor(0.2s);
+    player.Use("DirtPile", RemoveAll_5);
+    EXPECT_TRUE(ToastSays("ui_insufficient_funds"));
+
+    Upgrade(UpgradeType::ToiletUpgrade).ChangeUpgradeLevel(0, true);
+    player.Use("DirtPile", Take);
+    EXPECT_EQ(Pile().CurrentDirtMoundLevel(), 9 - UpgradeValue(UpgradeType::ToiletUpgrade));
+}
+
+TEST_F(DiggingLoop, TheToiletClogsNowAndThenButNeverEarlyInTheTutorial) {
+    StartDigging();
+    const auto clogsIn40Flushes = [] {
+        for (int flush = 0; flush < 40; ++flush) Toilet().Interact(Flush);
+        return Toilet().IsClogged();
+    };
+    HoldTutorialAt(TutorialStep::CoverHole);
+    EXPECT_FALSE(clogsIn40Flushes());
+    HoldTutorialAt(TutorialStep::RingForGuard);
+    EXPECT_TRUE(clogsIn40Flushes());
+}
+
+} // namespace
+} // namespace underbunk

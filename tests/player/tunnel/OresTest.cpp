@@ -1,0 +1,96 @@
+#include "core/records/ResourcesSystem.h"
+#include "player/ores/CoinObject.h"
+#include "player/tunnel/TunnelTest.h"
+
+#include <set>
+
+namespace underbunk {
+namespace {
+
+class Finds : public TunnelTest {
+protected:
+    static constexpr int Stone = 0;
+    static constexpr int Coin = 10;
+
+    static Save WithOres(const std::vector<std::pair<int, Vec3>>& ores) {
+        std::vector<OreSerializationData> saved;
+        for (const auto& [id, place] : ores) saved.push_back({id, SerializableVector3(place), {}});
+        return QuietPrison().With("Spawned_Ores_Datas", saved);
+    }
+};
+
+TEST_F(Finds, EveryKindTurnsUpButNoneAboveItsDepthAndCoinsAboutOneTimeInEight) {
+    Start(QuietPrison());
+    constexpr int DrawsAtEachDepth = 150;
+    const std::array heights{-1.5f, -4.0f, -7.0f, -10.0f};
+    std::set<int> kinds;
+    int coins = 0;
+    for (const float height : heights) {
+        for (int draw = 0; draw < DrawsAtEachDepth; ++draw) Ores().TrySpawnOre(nullptr, {0, height, 0}, false);
+        game.RunFrames(2);
+        ASSERT_EQ(Ores().SpawnedOres().size(), DrawsAtEachDepth);
+        for (const Ref<OreEntity>& ore : Ores().SpawnedOres()) {
+            EXPECT_LT(height, ore->GetOreData()->GetOreMinYToSpawn());
+            kinds.insert(ore->GetId());
+            coins += ore.As<CoinObject>() ? 1 : 0;
+        }
+        Ores().ClearAllOres();
+    }
+    EXPECT_EQ(kinds.size(), Resources().GetItemDatas().size());
+    EXPECT_NEAR(coins, DrawsAtEachDepth * std::ssize(heights) / 8, 25);
+}
+
+TEST_F(Finds, NoneIsPlacedByAnotherInTheFoundationsOrInTheCrust) {
+    Start(WithOres({{Stone, {0, -3, 0}}}));
+    EXPECT_TRUE(Ores().CheckIfCanSpawnOreInThisPos({0, -5, 0}));
+    for (const Vec3& taken : {Vec3(0, -3.5f, 0), Vec3(3.95f, -5, 0), Vec3(0, -10.6f, 0)}) {
+        EXPECT_FALSE(Ores().CheckIfCanSpawnOreInThisPos(taken)) << taken.x << ", " << taken.y;
+    }
+}
+
+TEST_F(Finds, WhateverTheToolAFindSticksInTheWallWhereItCanBeTaken) {
+    StartDigging();
+    for (const int tool : {0, 2, BestTool}) {
+        Upgrade(UpgradeType::ToolUpgrade).ChangeUpgradeLevel(tool, true);
+        PlaceInChamber({0, -2.4f, static_cast<float>(tool) - 2.5f}, 1.1f);
+        player.LookAt(TestPlayer::Feet() + Vec3(3, 1.6f, 0));
+        player.Dig();
+        ASSERT_EQ(Ores().SpawnedOres().size(), 1) << tool;
+        EXPECT_NEAR(Terrain::SignedDistance(Ores().SpawnedOres().front()->GetNode().Position()), 0, 0.1f) << tool;
+        player.Press(Take);
+        EXPECT_THAT(Ores().SpawnedOres(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Finds, ACoinPaysOnceEvenWithFullPocketsWhileAnOreStaysAndStopsNobody) {
+    Start(WithOres({{Coin, Ahead}, {Stone, {0.3f, 1, -1}}}));
+    while (Inventory().TryAddOreToInventory(Stone)) {
+    }
+    const float cash = Cash();
+    const Ref<OreEntity> coin = Ores().SpawnedOres().front();
+    player.Use("Coin", Take);
+    const float paid = Cash() - cash;
+    coin->Interact(Take);
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Cash(), cash + paid);
+
+    player.Use("Stone", Take);
+    EXPECT_TRUE(ToastSays("ui_inventory_full"));
+    EXPECT_EQ(Ores().SpawnedOres().size(), 1);
+    player.PlaceAt({0.3f, 0, -1.7f});
+    game.KeyDown("w");
+    game.RunFor(0.5s);
+    EXPECT_GT(TestPlayer::Feet().z, -0.5f);
+    EXPECT_NEAR(TestPlayer::Feet().x, 0.3f, 0.01f);
+}
+
+TEST_F(Finds, ASavedOreOfAnUnknownKindIsSkippedAndTheRestOutlastACatch) {
+    Start(WithOres({{Stone, {0, -2, 0}}, {99, {0, -3, 0}}, {Coin, {0, -4, 0}}}));
+    EXPECT_EQ(log.TakeErrors("Item data with id 99"), 1);
+    GetCaught();
+    game.Leave();
+    EXPECT_EQ(game.NewestSave()["Spawned_Ores_Datas"].size(), 2);
+}
+
+} // namespace
+} // namespace underbunk

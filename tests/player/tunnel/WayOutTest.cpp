@@ -1,0 +1,98 @@
+#include "player/finds/CoffinObject.h"
+#include "player/finds/KeyObject.h"
+#include "player/tunnel/TunnelTest.h"
+#include "world/guard/PolicemanNpc.h"
+
+namespace underbunk {
+namespace {
+
+class WayOut : public TunnelTest {
+protected:
+    static Vec3 Grave() { return NodeAt("CoffinSpot").Position(); }
+
+    /// Leaves the player beside the coffin, with only a corner of it in sight.
+    void ReachCoffin() {
+        StartDigging(BestTool);
+        PlaceInChamber(Grave() + Vec3(-1.2f, -0.3f, 0.2f), 1.1f);
+    }
+
+    void UnearthAndBreakCoffin() {
+        for (int stroke = 0; stroke < 12 && !TestPlayer::IsOffered(Dismantle); ++stroke) {
+            Inventory().ClearInventory();
+            player.LookAt(Grave() + Vec3(0, 0.6f, 0.2f + 0.3f * static_cast<float>(stroke % 3 - 1)));
+            game.RunFor(0.2s);
+            if (TestPlayer::IsOffered(Take)) player.Press(Take);
+            if (Digging().CanDig()) player.Dig();
+            player.AimAt("Coffin");
+        }
+        player.Press(Dismantle);
+    }
+};
+
+TEST_F(WayOut, TheCoffinOpensOnceItsLidIsFreeAndItsKeyIsKeptForGood) {
+    ReachCoffin();
+    player.Use("Coffin", Examine);
+    EXPECT_TRUE(ToastSays("ui_i_have_to_unearth_lid_first"));
+    EXPECT_FALSE(TestPlayer::IsOffered(Dismantle));
+
+    UnearthAndBreakCoffin();
+    game.RunFor(3s);
+    EXPECT_EQ(NodeAt("Remains").GetComponentsInChildren<Collider>().size(), 1);
+    All<CoffinObject>().at(0)->Interact(Dismantle);
+    EXPECT_EQ(Scenes::Find("DirtImpact"), nullptr);
+
+    player.Use("WarehouseKey", Grab);
+    game.Restart();
+    EXPECT_TRUE(Manager().HasKey(KeyType::WarehouseKey));
+    EXPECT_THAT(All<CoffinObject>(), testing::IsEmpty());
+}
+
+TEST_F(WayOut, TheKeyStaysInTheGraveWhenTheTerrainIsResetUnderIt) {
+    for (const auto wait : {0s, 3s}) {
+        ReachCoffin();
+        All<CoffinObject>().at(0)->Interact(Dismantle);
+        game.RunFor(wait);
+        EnvironmentManager::Instance()->GetWorldEnvironment()->FillInHole();
+        GetCaught();
+
+        EXPECT_LT(glm::distance(All<KeyObject>().at(0)->GetNode().Position(), Grave()), 1.5f);
+        PlaceInChamber(Grave() - Axis::Up, 1.6f);
+        player.Use("WarehouseKey", Grab);
+        game.Leave();
+    }
+}
+
+TEST_F(WayOut, ThroughTheCrustIntoTheDrainAndUpTheLadderWhichWorksAgainAfterTheEnding) {
+    StartDigging(BestTool);
+    PlaceInChamber({0, -10.2f, 0});
+    for (int stroke = 0; stroke < 4 && TestPlayer::Feet().y > -11; ++stroke) {
+        DigDown();
+        game.RunFor(1s);
+    }
+    ASSERT_NEAR(TestPlayer::Feet().y, -13.5f, 0.1f);
+
+    for (int escape = 0; escape < 2; ++escape) {
+        player.PlaceAt({0, -13.5f, 10.5f});
+        player.Use("Ladder", Use);
+        game.RunUntil([] { return Driver::CanTouch("EndingScreen/ContinueButton"); }, 10s);
+        game.RunFor(2s);
+        Click("EndingScreen/ContinueButton");
+        game.RunFor(4s);
+    }
+}
+
+TEST_F(WayOut, TheGuardOverlooksTheHoleOnlyWhileThePlayerIsInTheDrain) {
+    StartDigging();
+    Digging().HandleToolHide(true);
+    player.PlaceAt({0, -13.5f, 0});
+    Prison().UpdateGuardTimeout(0);
+    game.RunUntil([] { return Prison().GetPolicemanNpc()->CurrentPolicemanState() == PolicemanState::Standing; }, 20s);
+    const auto isBusted = [] { return Scenes::FindComponent<GuardInspection>()->HasBustedPlayer(); };
+    EXPECT_FALSE(game.Happens(isBusted, 2s));
+
+    PlaceInChamber({0, -5, 0});
+    EXPECT_TRUE(game.Happens(isBusted, 2s));
+}
+
+} // namespace
+} // namespace underbunk
