@@ -20,7 +20,8 @@ public:
     void LoadData(const GameSerializationData& data) override;
 
     SystemLanguage CurrentLanguage() const { return _currentLanguage; }
-    const std::vector<SystemLanguage>& AvaliableLanguages() const { return _avaliableLanguages; }
+    /// A copy, since a change of language makes the list anew.
+    std::vector<SystemLanguage> AvaliableLanguages() const { return _avaliableLanguages; }
     bool Is12HourClockTime() const { return !_currentLocalizationData || _currentLocalizationData->IsUsing12hClock(); }
 
     /// The text, with each <br> turned into a line break. A key without a text is warned of and

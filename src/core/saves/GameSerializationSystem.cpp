@@ -2,6 +2,7 @@
 
 #include "core/saves/SaveFolder.h"
 #include "core/startup/GameManager.h"
+#include "engine/terrain/Terrain.h"
 
 #include <algorithm>
 #include <utility>
@@ -75,6 +76,7 @@ void GameSerializationSystem::LoadNewestSave() {
 void GameSerializationSystem::SaveNow() {
     Engine::State<EndOfFrame>().requester = nullptr;
     if (_wasCleared || !CollectData()) return;
+    Terrain::Persist(); // First, so that no save is ever ahead of its tunnel.
     const int slot = (_gameSerializationData.SaveNumber() + 1) % GameSerializationData::SlotCount;
     _gameSerializationData.SetSaveNumber(slot);
     SaveFolder().Write(_gameSerializationData);

@@ -9,17 +9,17 @@
 namespace underbunk {
 namespace {
 
-std::string ShippedSaveKey() {
-    return ParseJson(PosixFileSystem().Read(Process::ShippedContentFolder() + "/settings.json"))
-        .at("save_key")
-        .get<std::string>();
-}
-
 std::string SlotPath(const std::string& dataFolder, int slot) {
     return fmt::format("{}/Save/SaveDat_{}", dataFolder, slot);
 }
 
 } // namespace
+
+std::string Save::ShippedKey() {
+    return ParseJson(PosixFileSystem().Read(Process::ShippedContentFolder() + "/settings.json"))
+        .at("save_key")
+        .get<std::string>();
+}
 
 Save Save::AfterTutorial() { return Save().With("TUT_STATE", EnumCount<TutorialStep>()); }
 
@@ -31,7 +31,7 @@ Save Save::NewestIn(const std::string& dataFolder) {
     }
     Save save;
     if (!disk.Exists(newest)) return save;
-    const Json document = ParseJson(Scramble(disk.Read(newest), ShippedSaveKey()));
+    const Json document = ParseJson(Scramble(disk.Read(newest), ShippedKey()));
     for (const Json& entry : document.at("_gameDataList"))
         save._values[entry.at("DataKey").get<std::string>()] = entry.at("Value");
     return save;
@@ -44,7 +44,7 @@ void Save::WriteTo(const std::string& dataFolder, int slot) const {
 
     PosixFileSystem disk;
     disk.CreateFolders(dataFolder + "/Save");
-    disk.Write(SlotPath(dataFolder, slot), Scramble(ToJsonText(document), ShippedSaveKey()));
+    disk.Write(SlotPath(dataFolder, slot), Scramble(ToJsonText(document), ShippedKey()));
 }
 
 } // namespace underbunk

@@ -9,6 +9,9 @@ namespace underbunk {
 /// A saved game to start a test from: `Save().With("TUT_STATE", 17)`. It needs no Engine.
 class Save {
 public:
+    /// What the game scrambles its saves with.
+    static std::string ShippedKey();
+
     /// The tutorial is over, so nothing is locked.
     static Save AfterTutorial();
     /// What the next start would load from the data folder. Empty when there is no slot file.

@@ -25,7 +25,7 @@ protected:
     static bool HasControls() { return PlayerInputSystem::Instance()->AreInputsEnabled(); }
 
     static void ExpectToFitInEveryLanguage() {
-        for (const SystemLanguage language : std::vector(LocalizationSystem::Instance()->AvaliableLanguages())) {
+        for (const SystemLanguage language : LocalizationSystem::Instance()->AvaliableLanguages()) {
             LocalizationSystem::Instance()->InitializeLocalization(language);
             EXPECT_THAT(InterfaceFaults(), IsEmpty()) << EnumName(language);
         }

@@ -136,7 +136,7 @@ TEST_F(CellFixtures, EveryLetterThatComesFitsItsSheetInEveryLanguage) {
     int day = 0;
     for (; Shows("CellFixtures/Letter"); ++day) {
         const std::string key = fmt::format("ui_letter_{}", day);
-        for (const SystemLanguage language : std::vector(localization->AvaliableLanguages())) {
+        for (const SystemLanguage language : localization->AvaliableLanguages()) {
             localization->InitializeLocalization(language);
             ASSERT_NE(Localized(key), key);
             FindScreen<ILetterScreen>()->EnableLetter(Localized(key));
