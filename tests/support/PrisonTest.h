@@ -30,6 +30,7 @@ protected:
     /// Empty while his cloud is hidden.
     static std::string GuardSays();
     static bool AreDoorsOpen();
+    static bool AreLampsOn();
     static float Paper() { return Manager().GetPlayerCurrencyValue(PlayerCurrencyType::ToiletPaper); }
     static float Cash() { return Manager().GetPlayerCurrencyValue(PlayerCurrencyType::Premium); }
     static bool Shows(std::string_view nodePath);

@@ -1,5 +1,6 @@
 #include "support/PrisonTest.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "world/cell/PlayerCellDoors.h"
 #include "world/npc/SpeechCloud.h"
@@ -40,6 +41,11 @@ std::string PrisonTest::GuardSays() {
 }
 
 bool PrisonTest::AreDoorsOpen() { return Prison().GetPlayerCellDoors()->AreDoorsOpened(); }
+
+bool PrisonTest::AreLampsOn() {
+    const SharedMaterial bulb = NodeAt("PlayerCellLamp").GetComponent<MeshRenderer>()->Materials().at(1);
+    return bulb->HasKeyword(Material::EmissionKeyword);
+}
 
 bool PrisonTest::Shows(std::string_view nodePath) {
     const Ref<Node> node = Scenes::Find(nodePath);

@@ -46,15 +46,20 @@ void GuardTimeoutPopupScreenUI::HandlePopup(bool isEnabled) {
 }
 
 void GuardTimeoutPopupScreenUI::HandlePopupTime() {
-    const int seconds = RoundHalfToEven(Prison().GetCurrentGuardTimeout());
+    const int seconds = RoundHalfToEven(GetPrisonBuilding().GetCurrentGuardTimeout());
     if (seconds == _shownSeconds) return;
     _shownSeconds = seconds;
     _guardTimeLeftText->SetText(Utils::GetTimeStringFromSeconds(seconds, R"(hh\:mm\:ss)"));
 }
 
+PrisonBuilding& GuardTimeoutPopupScreenUI::GetPrisonBuilding() {
+    if (!_prisonBuilding) _prisonBuilding = &Prison();
+    return *_prisonBuilding;
+}
+
 void GuardTimeoutPopupScreenUI::OnAddTimeClicked() {
     if (!_isPopupEnabled || !PayPremiumQuietly(GameData().GetPolicemanTimeoutAddCost())) return;
-    Prison().UpdateGuardTimeout(Prison().GetCurrentGuardTimeout() + AddedSeconds);
+    GetPrisonBuilding().UpdateGuardTimeout(GetPrisonBuilding().GetCurrentGuardTimeout() + AddedSeconds);
 }
 
 } // namespace underbunk

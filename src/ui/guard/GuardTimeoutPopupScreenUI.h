@@ -8,6 +8,7 @@
 namespace underbunk {
 
 class Label;
+class PrisonBuilding;
 
 /// Shows the time until the guard comes, and sells more of it.
 class GuardTimeoutPopupScreenUI final : public Component, public IGuardTimeoutPopup {
@@ -24,10 +25,12 @@ private:
     void OnEnable() override;
     void Update() override;
     void HandlePopupTime();
+    PrisonBuilding& GetPrisonBuilding();
 
     Ref<Node> _popupTransform;
     Ref<Label> _guardTimeLeftText;
     Ref<Label> _guardAddTimeButtonText;
+    Ref<PrisonBuilding> _prisonBuilding;
     bool _isPopupEnabled = false;
     std::optional<int> _shownSeconds;
 };

@@ -39,6 +39,7 @@ std::string InRolls(int count) { return fmt::format("<sprite index=0> {}", count
 void OreSellingPopupScreenUI::Describe(Fields& fields) {
     fields.Required("popupContentObject", _popupContentObject);
     fields.Required("closeButton", _closeButton);
+    fields.Optional("totalValueText", _totalValueText);
     fields.Required("currentPriceText", _currentPriceText);
     fields.Required("minValueText", _minValueText);
     fields.Required("maxValueText", _maxValueText);

@@ -5,6 +5,7 @@
 
 namespace underbunk {
 
+class ItemToSellElementUI;
 class Label;
 class Slider;
 
@@ -21,6 +22,8 @@ public:
 
     void OnYesButtonClicked();
     void OnDisableButtonClicked();
+    /// The tutorial points at nothing in this window.
+    void HandleTutorialHand() const {}
 
 private:
     void Update() override;
@@ -38,6 +41,7 @@ private:
 
     Ref<Node> _popupContentObject;
     Ref<Node> _closeButton;
+    Ref<Label> _totalValueText; ///< Optional, and keeps the text that the layout gives it.
     Ref<Label> _currentPriceText;
     Ref<Label> _minValueText;
     Ref<Label> _maxValueText;
@@ -45,6 +49,7 @@ private:
     Ref<Slider> _negotiationsSlider;
 
     std::vector<PlayerInventory::InventoryItemData> _playerItemsInInventory;
+    std::vector<Ref<ItemToSellElementUI>> _spawnedItemToSellElements; ///< Empty: the window lists no rows.
     std::function<void(int)> _actionAfterYesClicked;
     int _currentPrice = 0;
     int _premiumPrice = 0;

@@ -8,6 +8,7 @@
 #include "core/startup/GameManager.h"
 #include "world/ports/Screens.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace underbunk {
@@ -42,8 +43,9 @@ void LetterObject::Interact(InteractionActionType action) {
     if (action != InteractionActionType::Read) return;
     BaseInteractableObject::Interact(action);
     _wasReaded = true;
-    const std::string key = fmt::format("ui_letter_{}", GameTimeManager::Instance()->CurrentDayNumber());
-    FindScreen<ILetterScreen>()->EnableLetter(Localized(key));
+    // The last letter may still lie there after midnight.
+    const int day = std::min(static_cast<int>(GameTimeManager::Instance()->CurrentDayNumber()), _letterMessagesLength);
+    FindScreen<ILetterScreen>()->EnableLetter(Localized(fmt::format("ui_letter_{}", day)));
     ReportInteraction(action);
     PlaySound(SoundType::LetterOpened);
     HandleLetterVisibility(false);

@@ -29,6 +29,8 @@ constexpr float GoodNightTurnSeconds = 0.15f;
 constexpr float GoodNightSeconds = 2;
 constexpr float TurnHomeSeconds = 0.35f;
 constexpr float SetOffSeconds = 0.25f;
+/// From the hinge: the swinging door passes him by.
+constexpr float DoorSwingDistance = 1.8f;
 
 constexpr float StareSeconds = 0.5f;
 constexpr float PunchDistance = 2;
@@ -116,10 +118,7 @@ void PolicemanNpc::Interact(InteractionActionType action) {
         ReportInteraction(action);
         break;
     case InteractionActionType::Negotiate: _trade->Negotiate(); break;
-    case InteractionActionType::DismissGuard:
-        LockUp();
-        ChangePolicemanState(PolicemanState::Departuring);
-        break;
+    case InteractionActionType::DismissGuard: Dismiss(); break;
     case InteractionActionType::GetToiletPaper:
         if (_trade->TryGrantFreePack()) {
             ChangePolicemanState(PolicemanState::StandingWithPaper);
@@ -134,6 +133,19 @@ void PolicemanNpc::Interact(InteractionActionType action) {
 void PolicemanNpc::SetPapersCount(int papersCount, bool forceDeparture) {
     _trade->SetPapersCount(papersCount);
     if (forceDeparture) ChangePolicemanState(PolicemanState::Departuring);
+}
+
+void PolicemanNpc::Dismiss() {
+    const bool isInDoorway = _currentPolicemanState == PolicemanState::StandingWithPaper;
+    if (!isInDoorway) LockUp();
+    ChangePolicemanState(PolicemanState::Departuring);
+    if (isInDoorway) LockUpBehindHim();
+}
+
+Routine PolicemanNpc::LockUpBehindHim() {
+    const Vec3 hinge = Prison().GetPlayerCellDoors()->GetNode().Position();
+    co_await Until{[&] { return glm::distance(GetNode().Position(), hinge) > DoorSwingDistance; }};
+    if (!IsPlayerOutside()) LockUp();
 }
 
 void PolicemanNpc::RefuseFreePack() {

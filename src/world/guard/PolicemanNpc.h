@@ -49,11 +49,13 @@ private:
     /// False when he does not come to be in the state after all.
     bool Enter(PolicemanState newState);
     void HandleCallState(bool onlyCloseDoors);
+    void Dismiss();
     void RefuseFreePack();
 
     Routine WalkToCell(bool onlyCloseDoors);
     Routine StandAtCell();
     Routine HandlePolicemanDeparture(float departureDelay, bool closeCellDoors);
+    Routine LockUpBehindHim();
     Routine Chase();
 
     Ref<GuardBody> _body;

@@ -26,6 +26,10 @@ void CellExpansion::Describe(Fields& fields) {
 
 void CellExpansion::SetLevel(int level) {
     _playerCellUpgradeLevel = std::clamp(level, 0, LastLevel());
+    HandlePlayerCellWallPosition();
+}
+
+void CellExpansion::HandlePlayerCellWallPosition() const {
     _playerCellUpgradeWall->SetLocalPosition(SizeAt(_playerCellUpgradeLevel).UpgradeWallPosition);
 }
 

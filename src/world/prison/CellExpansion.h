@@ -30,6 +30,7 @@ public:
     Task<> Expand();
 
 private:
+    void HandlePlayerCellWallPosition() const;
     int LastLevel() const { return static_cast<int>(_playerCellUpgradeDatas.size()) - 1; }
     const PlayerCellUpgradeData& SizeAt(int level) const;
 

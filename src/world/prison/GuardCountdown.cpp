@@ -36,10 +36,10 @@ void GuardCountdown::Set(float seconds) {
     ShowSecondsLeft();
     ShowTimeoutPopup(seconds > 0 && !IsNight());
     RefreshGuardWarning();
-    _isArmed = true;
+    _wasGuardCalled = true;
 }
 
-void GuardCountdown::Update() {
+void GuardCountdown::HandleGuardTimeout() {
     if (!IsRunning()) return;
 
     const int shownSeconds = RoundHalfToEven(_guardTimeout);
@@ -55,7 +55,8 @@ void GuardCountdown::Update() {
 }
 
 bool GuardCountdown::IsRunning() const {
-    return _isArmed && _guardTimeout != None && IsGameInitialized() && Tutorial::RunsGuardCountdown() && !IsNight();
+    return _wasGuardCalled && _guardTimeout != None && IsGameInitialized() && Tutorial::RunsGuardCountdown() &&
+           !IsNight();
 }
 
 void GuardCountdown::ShowSecondsLeft() const {
@@ -67,7 +68,7 @@ void GuardCountdown::CallGuard() {
     ShowTimeoutPopup(false);
     RefreshGuardWarning();
     _guardTimeoutText->GetNode().SetActive(false);
-    _isArmed = false;
+    _wasGuardCalled = false;
     _wasGuardInfoSend = false;
     _policemanNpc->ChangePolicemanState(PolicemanState::Called);
 }

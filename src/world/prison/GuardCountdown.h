@@ -22,7 +22,9 @@ public:
     void Set(float seconds);
 
 private:
-    void Update() override;
+    void Update() override { HandleGuardTimeout(); }
+
+    void HandleGuardTimeout();
     bool IsRunning() const;
     void ShowSecondsLeft() const;
     void CallGuard();
@@ -30,7 +32,7 @@ private:
     Ref<PolicemanNpc> _policemanNpc;
     Ref<Label> _guardTimeoutText;
     float _guardTimeout = None;
-    bool _isArmed = false;
+    bool _wasGuardCalled = false;   ///< He has been sent for, and has not set out yet.
     bool _wasGuardInfoSend = false; ///< One warning a visit, also when time is bought after it.
 };
 

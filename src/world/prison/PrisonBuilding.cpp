@@ -6,6 +6,7 @@
 #include "player/body/PlayerObject.h"
 #include "player/dirt/PlayerHands.h"
 #include "player/dirt/ToiletObject.h"
+#include "player/finds/CoffinObject.h"
 #include "player/food/FoodHandler.h"
 #include "player/food/FoodObject.h"
 #include "world/cell/CarpetObject.h"
@@ -66,7 +67,7 @@ void PrisonBuilding::OnGameInitialized() {
     if (_clogToiletOnStart) GetCurrentToilet()->HandleClog();
     if (PlayerManager::Instance()->HasKey(KeyType::WarehouseKey)) {
         _warehouseDoors->HandleDoorsOpen();
-        if (_warehouseKeyCoffinObject) _warehouseKeyCoffinObject->Destroy();
+        _warehouseKeyCoffinObject->GetNode().Destroy();
     }
     _policemanNpc->Trade().PayOwedPaper();
 }

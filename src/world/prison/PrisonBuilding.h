@@ -18,6 +18,7 @@ class CarpetObject;
 class CellObject;
 class CellTile;
 class ChairObject;
+class CoffinObject;
 class DirtMoundObject;
 class ItemTableObject;
 class LetterObject;
@@ -114,7 +115,7 @@ private:
     Ref<DirtMoundObject> _dirtMoundObject;
     Ref<WarehouseDoors> _warehouseDoors;
     Ref<WarehouseNpc> _warehouseNpc;
-    Ref<Node> _warehouseKeyCoffinObject;
+    Ref<CoffinObject> _warehouseKeyCoffinObject;
     Ref<LetterObject> _cellLetter;
     Ref<Node> _morningSoupSpawnpos;
 

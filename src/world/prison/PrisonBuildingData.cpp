@@ -3,6 +3,7 @@
 #include "core/saves/GameSerializationData.h"
 #include "player/dirt/DirtMoundObject.h"
 #include "player/dirt/ToiletObject.h"
+#include "player/finds/CoffinObject.h"
 #include "world/cell/BedObject.h"
 #include "world/cell/CarpetObject.h"
 #include "world/cell/ItemTableObject.h"
@@ -52,7 +53,7 @@ void PrisonBuilding::Describe(Fields& fields) {
     fields.Required("dirtMoundObject", _dirtMoundObject);
     fields.Required("warehouseDoors", _warehouseDoors);
     fields.Required("warehouseNpc", _warehouseNpc);
-    fields.Optional("warehouseKeyCoffinObject", _warehouseKeyCoffinObject);
+    fields.Required("warehouseKeyCoffinObject", _warehouseKeyCoffinObject);
     fields.Required("cellLetter", _cellLetter);
     fields.Required("morningSoupSpawnpos", _morningSoupSpawnpos);
     if (_playerCellToilets.empty()) fields.Fail("the cell needs a toilet");

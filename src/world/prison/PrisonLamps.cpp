@@ -10,13 +10,15 @@ constexpr float BulbFadeSeconds = 1;
 
 } // namespace
 
-void PrisonLamps::Describe(Fields& fields) { fields.Required("prisonLampRenderers", _prisonLampRenderers); }
+void PrisonLamp::Describe(Fields& fields) { fields.Required("prisonLampRenderer", PrisonLampRenderer); }
+
+void PrisonLamps::Describe(Fields& fields) { fields.Required("prisonLamps", _prisonLamps); }
 
 void PrisonLamps::UpdatePrisonLight(bool areLightEnabled) const {
-    for (const Ref<MeshRenderer>& lamp : _prisonLampRenderers) {
-        if (lamp->MaterialCount() <= BulbMaterial) return;
+    for (const PrisonLamp& lamp : _prisonLamps) {
+        if (lamp.PrisonLampRenderer->MaterialCount() <= BulbMaterial) return;
 
-        Material& bulb = lamp->OwnMaterial(BulbMaterial);
+        Material& bulb = lamp.PrisonLampRenderer->OwnMaterial(BulbMaterial);
         bulb.SetKeyword(Material::EmissionKeyword, areLightEnabled);
         KillTweens(bulb);
         const auto get = [&bulb] { return bulb.GetColor(); };

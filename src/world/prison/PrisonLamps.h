@@ -8,7 +8,13 @@ namespace underbunk {
 
 class MeshRenderer;
 
-/// The ceiling lamps. The second material of each is its bulb.
+struct PrisonLamp {
+    void Describe(Fields& fields);
+
+    Ref<MeshRenderer> PrisonLampRenderer; ///< Its second material is the bulb.
+};
+
+/// The ceiling lamps.
 class PrisonLamps final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -17,7 +23,7 @@ public:
     void UpdatePrisonLight(bool areLightEnabled) const;
 
 private:
-    std::vector<Ref<MeshRenderer>> _prisonLampRenderers;
+    std::vector<PrisonLamp> _prisonLamps;
 };
 
 } // namespace underbunk

@@ -18,13 +18,6 @@ namespace {
 class CellFixtures : public PrisonTest {
 protected:
     static CarpetObject& Carpet() { return *Prison().GetPlayerCellCarpet(); }
-    static bool AreLampsOn() {
-        return NodeAt("PlayerCellLamp")
-            .GetComponent<MeshRenderer>()
-            ->Materials()
-            .at(1)
-            ->HasKeyword(Material::EmissionKeyword);
-    }
 };
 
 TEST_F(CellFixtures, ANightsSleepBringsTheMorning) {
@@ -128,6 +121,16 @@ TEST_F(CellFixtures, ALetterIsReadOnce) {
     game.Restart();
 
     EXPECT_FALSE(Shows("CellFixtures/Letter"));
+}
+
+TEST_F(CellFixtures, TheLastLetterCanStillBeReadAfterMidnight) {
+    constexpr int LastDay = 12;
+    game.Start(ShortlyBefore(24, 2).With("Current_Day_Number", LastDay));
+    game.RunUntil([] { return GameTimeManager::Instance()->CurrentDayNumber() > LastDay; }, 5s);
+
+    player.Use("Letter", Action::Read);
+
+    EXPECT_EQ(TextOf("LetterText"), Localized(fmt::format("ui_letter_{}", LastDay)));
 }
 
 TEST_F(CellFixtures, EveryLetterThatComesFitsItsSheetInEveryLanguage) {

@@ -143,6 +143,17 @@ TEST_F(TradingALaidTable, APlayerWithHisNoseBetweenTheBarsCanTradeByLookingAtThe
     EXPECT_FALSE(Shows("BribeWindow"));
 }
 
+TEST_F(TradingALaidTable, DismissedInTheDoorwayHeStepsOutBeforeHeShutsTheDoor) {
+    AskForOffer();
+
+    player.Use("Guard", Action::DismissGuard);
+    game.RunUntil([] { return !AreDoorsOpen(); }, 3s);
+
+    EXPECT_LT(Guard().GetNode().Position().z, NodeAt("PlayerCellDoor").Position().z - 0.3f);
+    RunUntilGuardIs(PolicemanState::ReadyToCall);
+    EXPECT_FALSE(IsTableEmpty());
+}
+
 TEST_F(TradingALaidTable, EveryFiveRollsMoreCostCash) {
     const float cash = Cash();
     const int step = GameData().GetPriceNegotiationsCostForFivePaper();

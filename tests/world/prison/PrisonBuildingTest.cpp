@@ -1,5 +1,6 @@
 #include "core/ports/Tutorial.h"
 #include "core/startup/GameManager.h"
+#include "player/food/FoodObject.h"
 #include "support/InterfaceFaults.h"
 #include "support/Listener.h"
 #include "support/PrisonTest.h"
@@ -80,6 +81,65 @@ TEST_F(PrisonRules, TheCellGrowsToItsLastSizeAndNoFurther) {
     EXPECT_TRUE(Prison().IsMaxCellUpgradeLevel());
     EXPECT_EQ(Prison().GetNextUpgradeData().UpgradeCost, 0);
     EXPECT_THAT(crossings.heard, testing::IsEmpty());
+}
+
+TEST_F(PrisonRules, UneatenSoupOutlastsARestartAndNoSecondBowlIsPutOnIt) {
+    const auto bowls = [] { return Scenes::MainRoot().GetComponentsInChildren<FoodObject>(); };
+    const auto sleep = [this] {
+        GameTimeManager::Instance()->HandleNextDay(true);
+        game.RunFor(0.1s); // The bowl is still growing.
+    };
+    game.Start(ShortlyBefore(24, 20));
+    sleep();
+    const std::string soup = bowls().at(0)->GetObjectName();
+
+    game.Leave();
+    game.Start(ShortlyBefore(24, 20, game.NewestSave()));
+    sleep();
+
+    ASSERT_EQ(bowls().size(), 1);
+    EXPECT_EQ(bowls().front()->GetObjectName(), soup);
+    player.Use(bowls().front()->GetNode(), Action::Eat);
+    EXPECT_THAT(bowls(), testing::IsEmpty());
+}
+
+class AfterTheEnding : public PrisonTest {
+protected:
+    void ClimbLadder() {
+        player.PlaceAt({0, -13.5f, 10.5f});
+        player.Use("Ladder", Action::Use);
+        game.RunUntil([] { return GameDriver::CanTouch("ContinueButton"); }, 10s);
+    }
+
+    void Continue() {
+        Click("ContinueButton");
+        game.RunUntilLoaded();
+    }
+};
+
+TEST_F(AfterTheEnding, TheLampsHaveGoneWithTheClock) {
+    game.Start(ShortlyBefore(22, 10).With("GUARD_TIMEOUT", 100));
+    ClimbLadder();
+    ASSERT_TRUE(AreLampsOn());
+    game.RunUntil(IsNight, 15s);
+
+    Continue();
+
+    EXPECT_FALSE(AreLampsOn());
+}
+
+TEST_F(AfterTheEnding, AGuardLeftAtTheDoorHasGoneAndLooksForTheHoleAgain) {
+    game.Start(TidyCell());
+    RingForGuard();
+    ClimbLadder();
+
+    Continue();
+    EXPECT_FALSE(Shows("Guard"));
+    EXPECT_FALSE(Prison().GetRestrictedArea()->IsPlayerInRestrictedArea());
+
+    player.Use("Carpet", Action::RollCarpet);
+    RingForGuard();
+    EXPECT_EQ(GuardSays(), Localized("ui_got_you"));
 }
 
 } // namespace
