@@ -20,6 +20,7 @@
 #include "world/tutorial/objectives/WaitForHiddenHoleObjective.h"
 #include "world/tutorial/objectives/WaitForObjectsAreActiveObjective.h"
 #include "world/tutorial/objectives/WaitForObjectsAreNullObjective.h"
+#include "world/tutorial/objectives/WaitForOutcomeObjective.h"
 #include "world/tutorial/objectives/WaitForPlayerDigObjective.h"
 #include "world/tutorial/objectives/WaitForPlayerEscapeObjective.h"
 #include "world/tutorial/objectives/WaitForPlayerLeaveCellObjective.h"
@@ -33,8 +34,8 @@ void AddObjectiveTypes() {
                    ReachSoldItemsCountObjective, ReachTargetInventoryCapacityObjective, ReachYPosObjective,
                    RestoreEnergyObjective, SellOresTutorialObjective, UpgradeCellObjective, WaitForCoffinOpenObjective,
                    WaitForGuardStateObjective, WaitForHiddenHoleObjective, WaitForObjectsAreActiveObjective,
-                   WaitForObjectsAreNullObjective, WaitForPlayerDigObjective, WaitForPlayerEscapeObjective,
-                   WaitForPlayerLeaveCellObjective, WaitForTilesDestroyedObjective>();
+                   WaitForObjectsAreNullObjective, WaitForOutcomeObjective, WaitForPlayerDigObjective,
+                   WaitForPlayerEscapeObjective, WaitForPlayerLeaveCellObjective, WaitForTilesDestroyedObjective>();
 }
 
 } // namespace underbunk

@@ -16,10 +16,13 @@ enum class TerrainAction : std::uint8_t {
 
 /// One change of the terrain.
 struct Carve {
+    /// The texture index of a stroke made by hand, which alone the strata resist.
+    static constexpr int ToolMarks = 2;
+
     Vec3 position;
     TerrainBrush brush = TerrainBrush::Sphere;
     TerrainAction action = TerrainAction::Dig;
-    int textureIndex = 0; ///< No effect: dirt takes its colour from its depth.
+    int textureIndex = 0; ///< No effect on the look: dirt takes its colour from its depth.
     float opacity = 1;    ///< 0 changes nothing; 1 or more has the full effect.
     float size = 0;       ///< The brush's radius.
     // No effect on the two brushes and three actions that there are.

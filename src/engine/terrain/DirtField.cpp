@@ -10,6 +10,7 @@ namespace underbunk {
 namespace {
 
 constexpr float FarthestDistance = DirtField::Reach;
+constexpr float ScoopRadius = 0.3f / DirtField::VoxelSize;
 
 std::int8_t ToSample(float voxels) {
     // Shifted to be positive, so that cutting off the fraction rounds.
@@ -69,6 +70,10 @@ public:
         _radius = carve.brush == TerrainBrush::Sphere ? size : size * 0.4f;
         _halfSide = size - _radius;
         _sinksShaft = action == TerrainAction::PaintHoles && _center.y - size <= field._crustTop;
+        const std::optional<float> hardGround = field._strata.HardGroundFor(carve.size);
+        if (carve.textureIndex != Carve::ToolMarks || !hardGround) return;
+        _hardGround = field.ToGrid({0, *hardGround, 0}).y;
+        _scoopDepth = field._strata.ScoopDepth(carve.size, carve.position.y) / VoxelSize;
     }
 
     VoxelBox Reached() const {
@@ -98,6 +103,15 @@ public:
         }
     }
 
+    /// What hard ground leaves of a cut of this depth: at least a scoop round the brush's centre.
+    float Resisted(float cut, float depth, int y, std::int8_t sample) const {
+        if (!_hardGround) return cut;
+        const float offCentre = (_radius - depth) / ScoopRadius;
+        const float scoop = _scoopDepth * std::max(1 - offCentre * offCentre, 0.0f);
+        return std::max(std::min(cut, static_cast<float>(y) - *_hardGround),
+                        static_cast<float>(sample) / StepsPerVoxel + scoop);
+    }
+
     TerrainAction action;
     float opacity;
 
@@ -109,11 +123,14 @@ private:
     Vec3 _center;
     float _radius = 0;
     float _halfSide = 0;
+    std::optional<float> _hardGround; ///< Its height.
+    float _scoopDepth = 0;
     bool _sinksShaft = false; ///< Straight down through the crust, as wide as the brush.
 };
 
-DirtField::DirtField(Vec3 corner, float crustThickness)
-    : _origin(corner + Vec3(0.5f, -0.5f, 0.5f) * VoxelSize), _crustTop(0.5f + crustThickness / VoxelSize) {
+DirtField::DirtField(Vec3 corner, float crustThickness, Strata strata)
+    : _origin(corner + Vec3(0.5f, -0.5f, 0.5f) * VoxelSize), _crustTop(0.5f + crustThickness / VoxelSize),
+      _strata(std::move(strata)) {
     for (int y = 0; y < Size.y; ++y) {
         const std::int8_t sample = ToSample(UntouchedDistance(y));
         _samples.insert(_samples.end(), LayerLength, sample);
@@ -144,9 +161,10 @@ bool DirtField::ApplyToRow(const Brush& brush, int y, int z) {
     bool hasChanged = false;
     brush.ForEachInRow(y, z, [&](int x, float depth) {
         const std::int8_t before = row[x];
+        const float cut = brush.Resisted(depth + lumps.At({x, y, z}), depth, y, before);
         const std::int8_t target = brush.action == TerrainAction::Reset
                                        ? std::max(untouched, std::min(before, ToSample(-depth)))
-                                       : std::max(before, ToSample(std::min(depth + lumps.At({x, y, z}), deepest)));
+                                       : std::max(before, ToSample(std::min(cut, deepest)));
         if (target == before) return;
         row[x] =
             static_cast<std::int8_t>(before + static_cast<int>(static_cast<float>(target - before) * brush.opacity));

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/terrain/Carve.h"
+#include "engine/terrain/Strata.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,10 +38,12 @@ public:
     using Layer = std::span<const std::int8_t, LayerLength>;
 
     /// Untouched dirt, from its lowest corner. Digging leaves the crust at its bottom.
-    DirtField(Vec3 corner, float crustThickness);
+    DirtField(Vec3 corner, float crustThickness, Strata strata = {});
 
     /// The samples that may have changed; absent when none has.
     std::optional<VoxelBox> Apply(const Carve& carve);
+
+    const Strata& GetStrata() const { return _strata; }
 
     /// Negative in dirt.
     int At(Voxel voxel) const { return _samples[IndexOf(voxel)]; }
@@ -67,6 +70,7 @@ private:
 
     Vec3 _origin;
     float _crustTop; ///< In the grid.
+    Strata _strata;
     std::vector<std::int8_t> _samples;
     std::vector<std::uint64_t> _solidRows;
 };

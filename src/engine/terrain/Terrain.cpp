@@ -19,11 +19,13 @@ const EngineLocal<Ref<Terrain>> LoadedTerrain;
 void Terrain::Describe(Fields& fields) {
     Vec3 lowestCorner;
     float crustThickness = 0;
+    Strata strata;
     fields.Required("lowestCorner", lowestCorner);
     fields.Required("crustThickness", crustThickness);
+    fields.Optional("strata", strata.layers);
     fields.Required("chunk", _chunk);
     fields.Required("material", _material);
-    _field = std::make_shared<DirtField>(lowestCorner, crustThickness);
+    _field = std::make_shared<DirtField>(lowestCorner, crustThickness, std::move(strata));
 }
 
 bool Terrain::RequestCarve(const Carve& carve, std::function<void()> completion) {
@@ -46,6 +48,11 @@ void Terrain::DeletePersistedData() {
 float Terrain::SignedDistance(Vec3 point) {
     const Terrain* terrain = LoadedTerrain->Get();
     return terrain ? terrain->_field->SignedDistance(point) : DirtField::Reach * DirtField::VoxelSize;
+}
+
+std::optional<float> Terrain::HardGroundFor(float brushSize) {
+    const Terrain* terrain = LoadedTerrain->Get();
+    return terrain ? terrain->_field->GetStrata().HardGroundFor(brushSize) : std::nullopt;
 }
 
 void Terrain::Awake() {

@@ -36,6 +36,8 @@ public:
 
     /// Metres to the dirt's surface, negative inside it. Levels off at 0.375 either way.
     static float SignedDistance(Vec3 point);
+    /// The height below which a tool of this size only scoops. Absent when it cuts all strata whole.
+    static std::optional<float> HardGroundFor(float brushSize);
 
 private:
     struct Request {

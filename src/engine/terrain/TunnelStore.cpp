@@ -21,8 +21,9 @@ struct StoredCarve {
     std::array<float, 3> position;
     float size;
     float opacity;
-    std::uint16_t brush;
-    std::uint16_t action;
+    TerrainBrush brush;
+    TerrainAction action;
+    std::int16_t textureIndex;
 };
 
 std::string TunnelFolder() { return Files::DataFolder() + "/Terrain"; }
@@ -32,8 +33,9 @@ void RestoreCarve(std::string_view payload, DirtField& field) {
     if (payload.size() != sizeof stored) return;
     std::memcpy(&stored, payload.data(), sizeof stored);
     field.Apply({.position = {stored.position[0], stored.position[1], stored.position[2]},
-                 .brush = static_cast<TerrainBrush>(stored.brush),
-                 .action = static_cast<TerrainAction>(stored.action),
+                 .brush = stored.brush,
+                 .action = stored.action,
+                 .textureIndex = stored.textureIndex,
                  .opacity = stored.opacity,
                  .size = stored.size});
 }
@@ -55,7 +57,8 @@ std::string ChangedLayers(const DirtField& field) {
         if (field.IsLayerUntouched(y)) continue;
         const DirtField::Layer layer = field.GetLayer(y);
         payload[0] = static_cast<char>(y);
-        const std::size_t length = ZSTD_compress(&payload[1], payload.size() - 1, layer.data(), layer.size(), FastestLevel);
+        const std::size_t length =
+            ZSTD_compress(&payload[1], payload.size() - 1, layer.data(), layer.size(), FastestLevel);
         if (ZSTD_isError(length) != 0) throw FileError(ZSTD_getErrorName(length));
         Journal::Append(bytes, {LayerEntry, {payload.data(), 1 + length}});
     }
@@ -90,8 +93,9 @@ void TunnelStore::Load(DirtField& field) {
 }
 
 void TunnelStore::Note(const Carve& carve) {
-    const StoredCarve stored{{carve.position.x, carve.position.y, carve.position.z}, carve.size, carve.opacity,
-                             static_cast<std::uint16_t>(carve.brush), static_cast<std::uint16_t>(carve.action)};
+    const StoredCarve stored{
+        {carve.position.x, carve.position.y, carve.position.z}, carve.size, carve.opacity, carve.brush, carve.action,
+        static_cast<std::int16_t>(carve.textureIndex)};
     const auto payload = std::bit_cast<std::array<char, sizeof stored>>(stored);
     Journal::Append(_unsaved, {CarveEntry, {payload.data(), payload.size()}});
     ++_carveCount;

@@ -1,5 +1,6 @@
 #include "world/prison/PrisonBuilding.h"
 
+#include "core/ports/IToast.h"
 #include "core/ports/Tutorial.h"
 #include "core/startup/GameManager.h"
 #include "player/PlayerManager.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr float LaidTableTimeout = 1;
 constexpr float AfterDinnerTimeout = 20;
+constexpr float AnnouncementSeconds = 4;
 constexpr int FirstSoupId = 5;
 constexpr int LastSoupId = 8;
 constexpr float SoupGrowSeconds = 0.25f;
@@ -43,6 +45,7 @@ bool KeepsInmatesFromSelling(PolicemanState guard) {
 
 void PrisonBuilding::Offer(Operations& operations) {
     operations.Add("StartDinnerTime", this, &PrisonBuilding::StartDinnerTime);
+    operations.Add("Announce", this, &PrisonBuilding::Announce);
     operations.Add("StartCellTime", this, &PrisonBuilding::StartCellTime);
     operations.Add("UpdatePrisonState", this, &PrisonBuilding::UpdatePrisonState);
 }
@@ -129,6 +132,8 @@ void PrisonBuilding::UpdatePrisonState(PrisonState state) {
     _currentPrisonState = state;
     if (state == PrisonState::CellTime) HandleCellTime();
 }
+
+void PrisonBuilding::Announce(const std::string& localizationKey) { ShowToast(localizationKey, AnnouncementSeconds); }
 
 void PrisonBuilding::HandleCellTime() {
     _policemanNpc->ChangePolicemanState(PolicemanState::ReadyToCall);

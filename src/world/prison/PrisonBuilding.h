@@ -64,10 +64,11 @@ public:
     PrisonState CurrentPrisonState() const { return _currentPrisonState; }
     void SetCurrentPrisonState(PrisonState state) { _currentPrisonState = state; }
     bool IsDinnerTime() const { return _currentPrisonState == PrisonState::DinnerTime; }
-    /// These three are for the clock's scheduled events.
+    /// These four are for the clock's scheduled events.
     void StartDinnerTime() { UpdatePrisonState(PrisonState::DinnerTime); }
     void StartCellTime() { UpdatePrisonState(PrisonState::CellTime); }
     void UpdatePrisonState(PrisonState state);
+    void Announce(const std::string& localizationKey);
     /// Gives the player a short while to be back in his cell.
     void HandleCellTime();
 

@@ -22,10 +22,10 @@ TEST_F(PrisonRules, TheGuardComesByHimselfOnlyWhenHeShould) {
     const Save laid = WithTable({WorthTen});
     const std::vector<Case> cases{
         {"no countdown", TidyCell(), false},
-        {"due, early in the tutorial", at(TutorialStep::HideSpoon, due), false},
+        {"due, early in the tutorial", at(TutorialStep::HideSpoon, due.With("IS_TOOL_HIDDEN", 0)), false},
         {"due", at(TutorialStep::TakeDirt, due), true},
         {"due at night", ShortlyBefore(24, 20, due), false},
-        {"laid, before the cell can be tidy", at(TutorialStep::CoverHole, laid), false},
+        {"laid, before the cell can be tidy", at(TutorialStep::FlushDirt, laid.With("DIRT_MOUND_LEVEL", 1)), false},
         {"laid", at(TutorialStep::RingForGuard, laid), true},
         {"laid at dinner", laid.With("PRISON_STATE_TYPE", 1), false},
     };
