@@ -10,6 +10,7 @@
 #include "support/EngineTest.h"
 
 #include <numeric>
+#include <set>
 
 namespace underbunk {
 namespace {
@@ -57,6 +58,22 @@ MATCHER_P(IsMostly, channel, "") { return arg[channel] > 60 + std::max(arg[(chan
 constexpr int RedChannel = 0;
 constexpr int GreenChannel = 1;
 constexpr int BlueChannel = 2;
+
+TEST_F(Drawing, ASignStaysSharpInALowPictureAndHidesBehindWhatIsBeforeIt) {
+    Quality::SetLevel(0);
+    Build(R"({"name": "Sign", "position": [0, 1, 4], "components": {"WorldCanvas": {"size": [2000, 800]}, "Image": {"color": "#0000FF"}}})");
+    AddSquare({0, 1, 4.002f}, Colors::Black).GetNode().SetLocalScale(20);
+    AddSquare({-1, 1, 3}, Colors::Red);
+    AddSquare({2, 1, 6}, Colors::Green).GetNode().SetLayer(LayerByName("HeldTool"));
+
+    EXPECT_THAT(SeenAt({-1, 1, 3}), IsMostly(RedChannel));
+    EXPECT_THAT(SeenAt({2, 1, 6}), IsMostly(GreenChannel));
+    const Bitmap frame = DrawFrame();
+    std::set<int> blues;
+    for (int y = 0; y < frame.height; ++y) blues.insert(frame.PixelAt(frame.width / 2, y)[BlueChannel]);
+    EXPECT_EQ(*blues.rbegin(), 255);
+    EXPECT_EQ(blues.lower_bound(40), blues.find(255)) << "no pixel lies between the wall's colour and the sign's";
+}
 
 TEST_F(Drawing, NearerThingsAndTheHeldToolCoverOthersAtEveryQuality) {
     AddSquare({1, 1.5f, 3}, Colors::Red);

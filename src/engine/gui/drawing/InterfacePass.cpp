@@ -45,13 +45,19 @@ public:
     Painter NewPainter() { return {_glyphs, _atlasSize}; }
     void WarmUp() { _glyphs.WarmUp(); }
 
-    void Draw(const Painter& painter, const Mat4& viewProjection) {
+    void Draw(const Painter& painter, const Mat4& viewProjection, const StretchedDepth* depth = nullptr) {
         std::erase_if(_pictures, [](const auto& entry) { return entry.first.expired(); });
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        _program.Use();
-        _program.Set("viewProjection", viewProjection);
-        _program.Set("sprites", 0);
-        _program.Set("glyphs", 1);
+        const gl::Program& program = depth ? _depthTestingProgram : _program;
+        program.Use();
+        program.Set("viewProjection", viewProjection);
+        program.Set("sprites", 0);
+        program.Set("glyphs", 1);
+        if (depth) {
+            program.Set("worldDepth", 2);
+            program.Set("texelsPerPixel", depth->texelsPerPixel);
+            depth->texture->Bind(2);
+        }
         _glyphs.GetTexture().Bind(1);
         for (const Painter::Batch& batch : painter.Batches()) {
             TextureOf(batch.picture).Bind(0);
@@ -68,6 +74,7 @@ private:
     }
 
     gl::Program _program{"interface.vert", "interface.frag"};
+    gl::Program _depthTestingProgram{"interface.vert", "interface.frag", {"TESTS_DEPTH"}};
     gl::Buffer _vertices{GL_ARRAY_BUFFER};
     gl::VertexArray _vertexArray;
     gl::Texture _atlas;
@@ -80,7 +87,7 @@ InterfacePass::InterfacePass() { Renderer::AddPass(*this); }
 
 InterfacePass::~InterfacePass() = default;
 
-void InterfacePass::DrawInWorld(const View& view) {
+void InterfacePass::DrawWorldCanvases(const View& view, const StretchedDepth* depth) {
     std::multimap<float, std::pair<Placement, Mat4>, std::greater<>> farthestFirst;
     for (const WorldCanvas* canvas : WorldCanvas::AllLive()) {
         const Node& node = canvas->GetNode();
@@ -96,7 +103,7 @@ void InterfacePass::DrawInWorld(const View& view) {
 
     Painter painter = GetResources().NewPainter();
     for (const auto& [distance, canvas] : farthestFirst) painter.PaintCanvas(canvas.first, canvas.second);
-    GetResources().Draw(painter, view.ViewProjection());
+    GetResources().Draw(painter, view.ViewProjection(), depth);
 }
 
 void InterfacePass::DrawOverlay(Vec2 screenSize) {

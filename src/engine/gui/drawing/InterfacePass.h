@@ -15,12 +15,14 @@ public:
     InterfacePass(const InterfacePass&) = delete;
     InterfacePass& operator=(const InterfacePass&) = delete;
 
-    void DrawInWorld(const View& view) override;
+    void DrawInWorld(const View& view) override { DrawWorldCanvases(view, nullptr); }
+    void DrawOverWorld(const View& view, const StretchedDepth& depth) override { DrawWorldCanvases(view, &depth); }
     void DrawOverlay(Vec2 screenSize) override;
 
 private:
     class Resources;
 
+    void DrawWorldCanvases(const View& view, const StretchedDepth* depth);
     Resources& GetResources();
 
     std::unique_ptr<Resources> _resources; ///< Made by the first frame that is drawn.

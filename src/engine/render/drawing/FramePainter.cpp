@@ -21,6 +21,13 @@ void EnterStage(Stage stage) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// A camera that draws over the world gets the nearest sliver of depth. Clearing would do as well, but
+/// the world's depth is still needed afterwards.
+void UseDepthRangeOf(const Camera& camera) {
+    constexpr float Sliver = 0.02f;
+    glDepthRangef(0, camera.ClearsDepthOnly() ? Sliver : 1);
+}
+
 std::vector<Camera*> CamerasInOrder() {
     std::vector<Camera*> cameras = Camera::AllLive();
     std::erase_if(cameras, [](const Camera* camera) { return camera->ClearsDepthOnly() && camera->GetView().Layers().bits == 0; });
@@ -41,9 +48,13 @@ void FramePainter::Paint(glm::ivec2 screenSize, const std::vector<IRenderPass*>&
     EnterStage(Stage::Opaque);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (const Camera* camera : CamerasInOrder()) PaintCamera(*camera, passes);
+    const std::vector<Camera*> cameras = CamerasInOrder();
+    for (const Camera* camera : cameras) PaintCamera(*camera, passes);
 
     Present(screenSize);
+    if (_depth) {
+        for (const Camera* camera : cameras) PaintOverWorld(*camera, screenSize, passes);
+    }
     for (IRenderPass* pass : passes) {
         EnterStage(Stage::Overlay);
         pass->DrawOverlay(screenSize);
@@ -54,17 +65,30 @@ void FramePainter::FitTargets(glm::ivec2 screenSize, const QualityLevel& quality
     const Vec2 full = screenSize;
     const float scale = std::min(quality.resolutionScale, static_cast<float>(quality.maxHeight) / full.y);
     const glm::ivec2 size = glm::ceil(full * scale);
-    if (!_picture || _picture->Size() != size || _samples != quality.samples) {
+    const bool keepsDepth = size != screenSize && quality.samples == 0;
+    if (!_picture || _picture->Size() != size || _samples != quality.samples || _depth.has_value() != keepsDepth) {
         _samples = quality.samples;
-        _picture.emplace(size, _samples);
-        _resolved.reset();
-        if (_samples > 0) _resolved.emplace(size, 0);
+        MakePicture(size, keepsDepth);
     }
     if (quality.shadowMapSize == 0) {
         _shadows.reset();
     } else if (!_shadows || _shadows->Size() != quality.shadowMapSize) {
         _shadows.emplace(quality.shadowMapSize);
     }
+}
+
+void FramePainter::MakePicture(glm::ivec2 size, bool keepsDepth) {
+    _resolved.reset();
+    _depth.reset();
+    if (_samples > 0) _resolved.emplace(size, 0);
+    if (!keepsDepth) {
+        _picture.emplace(size, _samples);
+        return;
+    }
+    _picture.emplace(size, GL_RGBA8, _depth.emplace(size.x, size.y, GL_DEPTH24_STENCIL8));
+    // A depth that is filtered reads as zero.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 void FramePainter::PaintCamera(const Camera& camera, const std::vector<IRenderPass*>& passes) {
@@ -76,15 +100,17 @@ void FramePainter::PaintCamera(const Camera& camera, const std::vector<IRenderPa
     const auto paint = [&](const Batch& batch) { _views.Paint(batch, view, lights, shadows); };
 
     EnterStage(Stage::Opaque);
+    UseDepthRangeOf(camera);
     if (shadows) shadows->Draw(view.Eye(), view.Layers(), lights.SunDirection(), _views.Programs());
     _picture->Bind();
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!camera.ClearsDepthOnly()) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     std::for_each(batches.begin(), firstTranslucent, paint);
     if (!camera.ClearsDepthOnly()) _views.PaintSky(view);
 
     EnterStage(Stage::Translucent);
     std::for_each(firstTranslucent, batches.end(), paint);
     PaintOutlines(view, _picture->Size(), _views.Programs());
+    if (_depth) return;
     for (IRenderPass* pass : passes) {
         EnterStage(Stage::WorldPass);
         pass->DrawInWorld(view);
@@ -95,6 +121,15 @@ void FramePainter::Present(glm::ivec2 screenSize) const {
     EnterStage(Stage::Opaque);
     if (_resolved) _picture->CopyTo(*_resolved);
     (_resolved ? *_resolved : *_picture).CopyToScreen(screenSize);
+}
+
+void FramePainter::PaintOverWorld(const Camera& camera, glm::ivec2 screenSize, const std::vector<IRenderPass*>& passes) const {
+    const StretchedDepth depth{&_depth.value(), Vec2(_picture->Size()) / Vec2(screenSize)};
+    UseDepthRangeOf(camera);
+    for (IRenderPass* pass : passes) {
+        EnterStage(Stage::Overlay);
+        pass->DrawOverWorld(camera.GetView(), depth);
+    }
 }
 
 } // namespace underbunk

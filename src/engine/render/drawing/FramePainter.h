@@ -19,10 +19,13 @@ public:
 
 private:
     void FitTargets(glm::ivec2 screenSize, const QualityLevel& quality);
+    void MakePicture(glm::ivec2 size, bool keepsDepth);
     void PaintCamera(const Camera& camera, const std::vector<IRenderPass*>& passes);
     void Present(glm::ivec2 screenSize) const;
+    void PaintOverWorld(const Camera& camera, glm::ivec2 screenSize, const std::vector<IRenderPass*>& passes) const;
 
     ViewPainter _views;
+    std::optional<gl::Texture> _depth; ///< Only while the picture is stretched and not multisampled.
     std::optional<gl::RenderTarget> _picture;
     std::optional<gl::RenderTarget> _resolved; ///< Only while the picture is multisampled.
     std::optional<ShadowMap> _shadows;

@@ -12,14 +12,14 @@ RenderTarget::RenderTarget(glm::ivec2 size) : _size(size) {
 RenderTarget::RenderTarget(glm::ivec2 size, int samples) : RenderTarget(size) {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    const auto attach = [&](GLuint& renderbuffer, GLenum format, GLenum attachment) {
-        glGenRenderbuffers(1, &renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
-    };
-    attach(_renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(_renderbuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    samples = std::min(samples, mostSamples);
+    AttachBuffer(_renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0, samples);
+    AttachBuffer(_renderbuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, samples);
+}
+
+RenderTarget::RenderTarget(glm::ivec2 size, GLenum colorFormat, const Texture& depthAndStencil) : RenderTarget(size) {
+    AttachBuffer(_renderbuffers[0], colorFormat, GL_COLOR_ATTACHMENT0, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthAndStencil.Id(), 0);
 }
 
 RenderTarget::RenderTarget(glm::ivec2 size, const Texture& depth) : RenderTarget(size) {
@@ -34,6 +34,13 @@ RenderTarget::~RenderTarget() {
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _id);
     glViewport(0, 0, _size.x, _size.y);
+}
+
+void RenderTarget::AttachBuffer(GLuint& renderbuffer, GLenum format, GLenum attachment, int samples) const {
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
 void RenderTarget::Blit(GLuint framebuffer, glm::ivec2 size) const {

@@ -12,6 +12,8 @@ class RenderTarget {
 public:
     /// Colour, depth and stencil, with as many of the samples as the device offers.
     RenderTarget(glm::ivec2 size, int samples);
+    /// Colour without multisampling; depth and stencil are written to the texture.
+    RenderTarget(glm::ivec2 size, GLenum colorFormat, const Texture& depthAndStencil);
     /// Depth alone, written to the texture.
     RenderTarget(glm::ivec2 size, const Texture& depth);
     ~RenderTarget();
@@ -29,6 +31,7 @@ public:
 
 private:
     explicit RenderTarget(glm::ivec2 size);
+    void AttachBuffer(GLuint& renderbuffer, GLenum format, GLenum attachment, int samples) const;
     void Blit(GLuint framebuffer, glm::ivec2 size) const;
 
     glm::ivec2 _size;
