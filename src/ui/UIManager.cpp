@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "core/cameras/CameraManager.h"
+#include "engine/gui/pointers/PointerDispatcher.h"
 #include "player/input/PlayerInputSystem.h"
 #include "ui/tutorial/TutorialHandUI.h"
 #include "ui/widgets/CanvasHitHandler.h"
@@ -30,11 +31,16 @@ Ref<Component> UIManager::FindScreen(ScreenTest isWanted, std::string_view typeN
     return nullptr;
 }
 
-void UIManager::PrepareGameForUiWindow(bool isWindowEnabled) { PlayerInputSystem::Instance()->HandleInputs(!isWindowEnabled); }
+void UIManager::PrepareGameForUiWindow(bool isWindowEnabled) {
+    PlayerInputSystem::Instance()->HandleInputs(!isWindowEnabled);
+}
 
 void UIManager::HandleMainCanvas(bool isEnabled) { _mainCanvas->GetNode().SetActive(isEnabled); }
 
 bool UIManager::IsPointBlocked(Vec2 screenPoint) const {
+    // Adverts, dialogs and the black screen lie over it on canvases of their own.
+    const Ref<Node> frontmost = PointerDispatcher::NodeAt(screenPoint);
+    if (frontmost && !frontmost->IsUnder(_mainCanvas->GetNode())) return true;
     return _mainCanvas->GetNode().GetComponent<CanvasHitHandler>()->IsClickBlockedByUI(screenPoint);
 }
 

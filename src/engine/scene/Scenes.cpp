@@ -22,7 +22,8 @@ std::unique_ptr<Node> BuildScene(const std::string& name) {
 std::string SceneName(int buildIndex) {
     const ContentValue setting = Settings::Value("scenes");
     const auto names = setting.As<std::vector<std::string>>();
-    if (buildIndex < 0 || buildIndex >= std::ssize(names)) setting.Fail(fmt::format("there is no scene {}", buildIndex));
+    if (buildIndex < 0 || buildIndex >= std::ssize(names))
+        setting.Fail(fmt::format("there is no scene {}", buildIndex));
     return names[static_cast<std::size_t>(buildIndex)];
 }
 
@@ -104,16 +105,19 @@ void Scenes::Shutdown() {
 }
 
 Task<> Scenes::AtEndOfFrame(std::function<void()> change) {
-    const auto failure = std::make_shared<std::exception_ptr>();
-    LoadedScenes()._changes.emplace_back([change = std::move(change), failure] {
+    // Set once the change has run, to what it threw or to null.
+    const auto outcome = std::make_shared<std::optional<std::exception_ptr>>();
+    LoadedScenes()._changes.emplace_back([change = std::move(change), outcome] {
         try {
             change();
+            outcome->emplace();
         } catch (const std::exception&) {
-            *failure = std::current_exception();
+            *outcome = std::current_exception();
         }
     });
-    co_await NextFrame{};
-    if (*failure) std::rethrow_exception(*failure);
+    // Asked for by a scene that is just waking, the change comes a whole frame later.
+    co_await Until{[&] { return outcome->has_value(); }};
+    if (const std::exception_ptr failure = outcome->value()) std::rethrow_exception(failure);
 }
 
 void Scenes::Add(const std::string& name, std::unique_ptr<Node> root) {

@@ -1,29 +1,19 @@
 #pragma once
 
-#include "engine/Scripting.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputAction.h"
-#include "player/interaction/IInteractable.h"
-
-// Taps and holds on things in the world. Those on the interface never get there.
+#include "engine/scene/Node.h"
 
 namespace underbunk {
 
-class MouseClickHandler final : public Component {
-private:
-    void Awake() override;
+/// The node of the collider that the finger points at, whatever of the interface lies over it.
+Ref<Node> NodeUnderFinger();
+bool IsFingerOnInterface();
 
-    InputAction _clickAction{InputActionType::Value, std::string(Input::TouchTapPath)};
-};
-
-class MouseHoldHandler final : public Component {
-private:
-    void Awake() override { _holdAction.Enable(); }
-    void Update() override;
-
-    InputAction _holdAction{InputActionType::Value, std::string(Input::TouchPressPath)};
-    Ref<IHoldable> _currentHoldedObject;
-    float _holdTime = 0;
-};
+/// The component of that kind on the thing that the finger touches in the world.
+template <class Touchable>
+Ref<Touchable> Touched() {
+    const Ref<Node> node = NodeUnderFinger();
+    const Ref<Touchable> touched = node ? node->GetComponent<Touchable>() : nullptr;
+    return touched && !IsFingerOnInterface() ? touched : nullptr;
+}
 
 } // namespace underbunk

@@ -2,9 +2,9 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/localization/LocalizationSystem.h"
-#include "core/time/GameTimeManager.h"
 #include "core/utils/Utils.h"
 #include "player/PlayerManager.h"
+#include "ui/widgets/PopUp.h"
 #include "ui/widgets/Punch.h"
 #include "world/cell/CarpetObject.h"
 #include "world/environment/EnvironmentManager.h"
@@ -20,6 +20,8 @@ constexpr float FlyOutStayTime = 0.4f;
 constexpr float FlashTime = 0.2f;
 constexpr float CounterPunch = 0.15f;
 constexpr float WarningPopTime = 0.25f;
+
+int Today() { return static_cast<int>(GameTimeManager::Instance()->CurrentDayNumber()) + 1; }
 
 void FlyOut(Label& label, const std::string& text, Color color) {
     label.SetColor(color);
@@ -56,22 +58,27 @@ void TopUi::Describe(Fields& fields) {
 }
 
 void TopUi::OnEnable() {
-    const auto showInventory = [this] { UpdateInventoryText(Inventory()); };
-    const auto showDay = [this] {
-        UpdateDayText(static_cast<int>(GameTimeManager::Instance()->CurrentDayNumber()) + 1);
-    };
+    Inventory().e_OnInventoryStateChanged.SubscribeWhileEnabled(this, &TopUi::OnInventoryStateChanged);
+    Upgrade(UpgradeType::SlotsUpgrade)
+        .e_OnUpgradeStateChanged.SubscribeWhileEnabled(this, &TopUi::OnUpgradeStateChanged);
+    PlayerManager::e_OnPlayerCurrencyChanged.SubscribeWhileEnabled(this, &TopUi::OnPlayerCurrencyChanged);
+    GameTimeManager::e_OnNextDayArrived.SubscribeWhileEnabled(this, &TopUi::OnNextDayArrived);
+    GameTimeManager::e_OnDayStateChanged.SubscribeWhileEnabled(this, &TopUi::OnDayStateChanged);
+    LocalizationSystem::e_OnLanguageChanged.SubscribeWhileEnabled(this, &TopUi::OnLanguageChanged);
 
-    Inventory().e_OnInventoryStateChanged.SubscribeWhileEnabled(this, showInventory);
-    Upgrade(UpgradeType::SlotsUpgrade).e_OnUpgradeStateChanged.SubscribeWhileEnabled(this, showInventory);
-    PlayerManager::e_OnPlayerCurrencyChanged.SubscribeWhileEnabled(this, &TopUi::UpdateCurrencyText);
-    GameTimeManager::e_OnNextDayArrived.SubscribeWhileEnabled(this, showDay);
-    LocalizationSystem::e_OnLanguageChanged.SubscribeWhileEnabled(this, showDay);
-
-    showInventory();
-    showDay();
+    UpdateInventoryText(Inventory());
+    UpdateDayText(Today());
     UpdateCurrencyText(PlayerCurrencyType::ToiletPaper, false, 0);
     UpdateCurrencyText(PlayerCurrencyType::Premium, false, 0);
 }
+
+void TopUi::OnUpgradeStateChanged() const { UpdateInventoryText(Inventory()); }
+
+void TopUi::OnDayStateChanged(DayStateType dayState) {
+    if (dayState == DayStateType::Night) HandleGuardCommingInfo();
+}
+
+void TopUi::OnLanguageChanged() const { UpdateDayText(Today()); }
 
 void TopUi::Update() {
     UpdateDepthText();
@@ -86,11 +93,7 @@ void TopUi::UpdateInventoryText(const PlayerInventory& inventory) const {
 }
 
 void TopUi::HandleInventoryFullPopup(bool isEnabled) const {
-    if (isEnabled && !_inventoryFullPopup->IsActiveSelf()) {
-        KillTweens(*_inventoryFullPopup);
-        _inventoryFullPopup->SetLocalScale(0);
-        TweenScale(*_inventoryFullPopup, 1, BadgePopTime);
-    }
+    if (isEnabled && !_inventoryFullPopup->IsActiveSelf()) PopUp(*_inventoryFullPopup, BadgePopTime);
     _inventoryFullPopup->SetActive(isEnabled);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/GameTimeManager.h"
 #include "engine/Scripting.h"
 #include "engine/gui/text/Label.h"
 #include "player/record/PlayerCurrencyType.h"
@@ -29,6 +30,16 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+
+    void OnInventoryStateChanged(const PlayerInventory& inventory) const { UpdateInventoryText(inventory); }
+    void OnUpgradeStateChanged() const;
+    void OnPlayerCurrencyChanged(PlayerCurrencyType currencyType, bool isLowerAmount, int amountChanged) const {
+        UpdateCurrencyText(currencyType, isLowerAmount, amountChanged);
+    }
+    void OnNextDayArrived(DayType /*dayType*/, int dayNumber) const { UpdateDayText(dayNumber + 1); }
+    void OnDayStateChanged(DayStateType dayState);
+    void OnLanguageChanged() const;
+
     void ShowGuardWarning(bool isShown, bool isHoleOpen) const;
 
     Ref<Node> _inventoryFullPopup;

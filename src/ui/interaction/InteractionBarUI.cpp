@@ -1,7 +1,9 @@
 #include "ui/interaction/InteractionBarUI.h"
 
+#include "core/ports/IScreens.h"
 #include "player/PlayerManager.h"
 #include "player/interaction/InteractionHandler.h"
+#include "player/ports/Screens.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,7 +53,8 @@ void InteractionBarUI::ShowPopupObject(const InteractionActions& interactionActi
         ScaleTo(1, Ease::InBounce);
     }
     for (const InteractionActionSO* action : interactionActions) {
-        const Ref<InteractionButtonUI> button = keepsButtons ? ButtonOf(action->GetInteractionActionType()) : AddButton();
+        const Ref<InteractionButtonUI> button =
+            keepsButtons ? ButtonOf(action->GetInteractionActionType()) : AddButton();
         button->InitializeInteractionButton(*action, _currentInteractedObject, nullptr);
     }
     _objectNameText->SetText(_currentInteractedObject->GetObjectName());
@@ -59,12 +62,15 @@ void InteractionBarUI::ShowPopupObject(const InteractionActions& interactionActi
 
 void InteractionBarUI::DisablePopupObject() {
     if (_buttons.empty()) return;
+    // A target that is destroyed in the middle of a hold cannot empty the ring itself.
+    if (const Ref<IHoldCrosshair> crosshair = FindScreen<IHoldCrosshair>()) crosshair->UpdateCrosshairFillAmount(0);
     ClearButtons();
     ScaleTo(0, Ease::OutBounce);
 }
 
 bool InteractionBarUI::CheckIfNeedsRefresh() const {
-    return !HasButtonsFor(_currentInteractedObject ? _currentInteractedObject->GetInteractionActions() : InteractionActions());
+    return !HasButtonsFor(_currentInteractedObject ? _currentInteractedObject->GetInteractionActions()
+                                                   : InteractionActions());
 }
 
 const InteractionActionSO* InteractionBarUI::GetDefaultInteractionAction() const {

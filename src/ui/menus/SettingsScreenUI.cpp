@@ -45,6 +45,10 @@ void SettingsScreenUI::Start() {
     LocalizationSystem::e_OnLanguageChanged.Subscribe(this, &SettingsScreenUI::UpdateQualityText);
 }
 
+void SettingsScreenUI::OnMenuBindPerformed() {
+    if (IsActiveAndEnabled()) HandleSettingsPanel(!_settingsPanel->IsActiveSelf());
+}
+
 void SettingsScreenUI::HandleSettingsPanel(bool enablePanel) {
     UIManager::Instance()->PrepareGameForUiWindow(enablePanel);
     // An opening that still ran would end by switching the panel on, and kill the closing.

@@ -17,7 +17,8 @@ public:
     void HandleSettingsPanel(bool enablePanel);
     void InitializeSettingsPanel();
     void UpdateQualityText();
-    void OnMenuBindPerformed() { HandleSettingsPanel(!_settingsPanel->IsActiveSelf()); }
+    /// Opens or closes the panel, unless the whole interface is hidden.
+    void OnMenuBindPerformed();
 
     void OnMusicToggleClicked();
     void OnSfxToggleClicked();

@@ -5,11 +5,34 @@
 #include "engine/render/animation/Animator.h"
 #include "support/EngineTest.h"
 
+#include <array>
+#include <bit>
+
 namespace underbunk {
 namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// A model of one empty node, whose clip "Stride" takes it two metres forward in a second.
+std::string StridingModel() {
+    std::string json =
+        R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"name": "Strider"}],
+        "buffers": [{"byteLength": 32}], "bufferViews": [{"buffer": 0, "byteLength": 32}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "type": "SCALAR", "count": 2},
+                      {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 2, "byteOffset": 8}],
+        "animations": [{"name": "Stride", "samplers": [{"input": 0, "output": 1}],
+                        "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}]})";
+    json.append(4 - json.size() % 4, ' ');
+    const auto bytesOf = [](auto value) {
+        const auto bytes = std::bit_cast<std::array<char, sizeof value>>(value);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const auto word = [&](std::size_t value) { return bytesOf(static_cast<std::uint32_t>(value)); };
+    const std::string keys = bytesOf(std::array<float, 8>{0, 1, 0, 0, 0, 0, 0, 2});
+    const std::string chunks = word(json.size()) + "JSON" + json + word(keys.size()) + "BIN" + '\0' + keys;
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
 
 class Models : public EngineTest {
 protected:
@@ -88,6 +111,18 @@ TEST_F(Models, AClipFadesInFreezesAndHoldsItsEnd) {
     animator->Play("Dance");
     EXPECT_EQ(log.TakeErrors("has no clip \"Dance\""), 1);
     EXPECT_EQ(animator->CurrentClip(), "Give");
+}
+
+TEST_F(Models, AClipCarriesItsRootAlongOnlyWhenAskedTo) {
+    WriteContent("strider.glb", StridingModel());
+    const Node& strider = Build(R"({"template": "strider.glb", "rotation": [0, 90, 0],
+                                    "components": {"Animator": {"loops": ["Stride"], "defaultClip": "Stride"}}})");
+    RunSeconds(0.5f);
+    EXPECT_EQ(strider.Position(), Vec3(0));
+
+    strider.GetComponent<Animator>()->SetAppliesRootMotion(true);
+    RunSeconds(2);
+    EXPECT_LT(distance(strider.Position(), Vec3(4, 0, 0)), 0.05f) << "the way it faces, and on across the loop's seam";
 }
 
 TEST_F(Models, AnUnseenLoopMovesOnlyWhatItCarries) {

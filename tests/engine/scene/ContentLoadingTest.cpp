@@ -111,5 +111,17 @@ TEST_F(ContentLoading, ASceneChangeSparesOnlySurvivorsAndABrokenSceneNothingIsLo
     EXPECT_EQ(log.TakeErrors("Nowhere.json"), 1);
 }
 
+TEST_F(ContentLoading, ALoadIsNotDoneBeforeItsSceneIsThere) {
+    WriteContent("scenes/Cave.json", R"({"name": "Cave"})");
+    Settings::Overlay({{"scenes", {"Cave"}}});
+    const Task<> load = Scenes::LoadAdditive(0);
+    RunFrames(1);
+    EXPECT_FALSE(load.IsDone()) << "awaits are resumed before scenes change";
+
+    RunFrames(1);
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_TRUE(Scenes::IsLoaded(0));
+}
+
 } // namespace
 } // namespace underbunk

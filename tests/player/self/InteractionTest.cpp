@@ -1,6 +1,8 @@
+#include "core/startup/LoadingSystem.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/render/Outline.h"
 #include "engine/render/camera/Camera.h"
+#include "player/interaction/GrabHandler.h"
 #include "player/interaction/InteractionHandler.h"
 #include "support/InterfaceFaults.h"
 #include "support/PlayerTest.h"
@@ -101,10 +103,62 @@ TEST_F(Interaction, ATapOnAButtonDoesNotReachTheTargetBehindIt) {
     EXPECT_THAT(wall.done, ElementsAre(Action::Read));
 }
 
+TEST_F(Interaction, NoTapReachesTheWorldThroughTheBlackScreen) {
+    TestCrate& crate = PlaceCrate(Ahead, {"Actions#Take"});
+    player.AimAt(crate.GetNode());
+    LoadingSystem::Instance()->HandleLoad([] {}, "", 1, 1, false);
+    game.RunFor(0.5s);
+
+    game.TapAt(OnScreen(Ahead));
+
+    EXPECT_THAT(crate.done, IsEmpty());
+}
+
+TEST_F(Interaction, TheRingEmptiesWhenItsObjectVanishesInMidHold) {
+    TestCrate& crate = PlaceCrate(Ahead, {"Actions#Dismantle"});
+    player.AimAt(crate.GetNode());
+    game.FingerDown(1, Driver::PointOn("InteractionButton"));
+    game.RunFor(0.75s);
+
+    crate.GetNode().Destroy();
+    game.RunFor(0.3s);
+
+    EXPECT_EQ(RingFill(), 0);
+}
+
 TEST_F(Interaction, WhileBlockedNoNewTargetIsTaken) {
     Player().GetInteractionHandler()->HandleInteractionBlock(true);
     player.AimAt(PlaceCrate(Ahead, {"Actions#Take"}).GetNode());
     EXPECT_FALSE(player.IsOffered(Action::Take));
+}
+
+struct Parcel final : Component, IGrabbable {
+    Node& GetGrababbleObjectTransform() const override { return GetNode(); }
+    Vec3 GetGrabOffsetPos() const override { return {0, 0.1f, 0.2f}; }
+    Vec3 GetGrabOffsetRot() const override { return {0, 90, 0}; }
+    void Grab() override { isHeld = true; }
+    void Drop() override { isHeld = false; }
+
+    bool isHeld = false;
+};
+
+TEST_F(Interaction, TheHandHoldsOneThingAtATime) {
+    GrabHandler& hand = *Player().GetGrabHandler();
+    auto& first = Scenes::CreateNode("First").AddComponent<Parcel>();
+    auto& second = Scenes::CreateNode("Second").AddComponent<Parcel>();
+
+    hand.HandleGrab(&first, true);
+    hand.HandleGrab(&second, false);
+    game.RunFor(0.2s);
+
+    EXPECT_FALSE(first.isHeld);
+    EXPECT_TRUE(hand.IsThisObjectCurrentlyGrabbed(&second));
+    EXPECT_LT(distance(second.GetNode().Position(), hand.GetGrabTransform().TransformPoint({0, 0.1f, 0.2f})), 1e-4f);
+    EXPECT_NEAR(second.GetNode().LocalEulerAngles().y, 90, 0.01f);
+
+    hand.DropCurrentObject();
+    EXPECT_FALSE(second.isHeld);
+    EXPECT_FALSE(hand.CurrentGrabbableItem());
 }
 
 TEST_F(Interaction, TheTestPlayerWalksOverToWhatIsOutOfReach) {

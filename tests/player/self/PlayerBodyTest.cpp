@@ -1,4 +1,5 @@
 #include "core/audio/AudioManager.h"
+#include "engine/base/Application.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/terrain/Terrain.h"
 #include "player/body/PaperObject.h"
@@ -58,7 +59,8 @@ TEST_F(PlayerBody, NoSwipeTurnsTheHeadOver) {
 TEST_F(PlayerBody, DropsIntoAShaftAndClimbsOutOnARopeThatLiftsNoHigherThanTheFloor) {
     Start();
     for (const char* cover : {"Carpet", "Tile1", "Tile2", "Tile3", "Tile4"}) NodeAt(cover).SetActive(false);
-    for (const float depth : {0.5f, 1.2f, 1.9f, 2.6f}) Terrain::RequestCarve({.position = {0, -depth, 0}, .size = 0.8f});
+    for (const float depth : {0.5f, 1.2f, 1.9f, 2.6f})
+        Terrain::RequestCarve({.position = {0, -depth, 0}, .size = 0.8f});
 
     player.WalkTo({0.6f, 0, 1.1f});
     EXPECT_NEAR(player.Feet().y, 0, 0.02) << "round the hole, not through it";
@@ -104,6 +106,14 @@ TEST_F(PlayerBody, EveryPaymentInRollsEndsOnceAndLeavesTheStackDown) {
     EXPECT_THAT(finished, testing::ElementsAre(1, 0, 25, 3, 0));
     EXPECT_EQ(stack.GetNode().LocalPosition(), rest);
     for (const Ref<Node>& roll : stack.GetNode().Children()) EXPECT_FALSE(roll->IsActiveSelf()) << roll->Name();
+}
+
+TEST_F(PlayerBody, TheBackquoteKeyFreesAndLocksTheCursorByTurns) {
+    Start();
+    for (const bool isLocked : {false, true, false}) {
+        game.PressKey("backquote");
+        EXPECT_EQ(Application::Current().isCursorLocked, isLocked);
+    }
 }
 
 TEST_F(PlayerBody, ListenersOfAnInputGroupHearItsActionsUntilTheyLeave) {

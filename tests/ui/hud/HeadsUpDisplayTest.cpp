@@ -77,6 +77,18 @@ TEST_F(HeadsUpDisplay, WarnsOfTheGuardInHisLastSecondsAndOfAnOpenHole) {
     EXPECT_THAT(InterfaceFaults(), testing::IsEmpty());
 }
 
+TEST_F(HeadsUpDisplay, TheWarningGoesAtNightfall) {
+    Prison().UpdateGuardTimeout(14);
+    game.RunFor(0.5s);
+    ASSERT_EQ(NodeAt("GuardWarning").LocalScale(), Vec3(1));
+
+    GameTimeManager::Instance()->SetCurrentTime(23 * 3600);
+    game.RunFor(0.5s);
+
+    ASSERT_TRUE(IsNight());
+    EXPECT_EQ(NodeAt("GuardWarning").LocalScale(), Vec3(0));
+}
+
 TEST_F(HeadsUpDisplay, TheEnergyBarWarnsBelowAFifth) {
     EnergyHandler& energy = *Player().GetEnergyHandler();
     for (const auto& [share, warns] : {std::pair{0.2f, false}, {0.15f, true}, {0.2f, true}, {0.21f, false}}) {

@@ -1,11 +1,14 @@
 #include "core/audio/AudioManager.h"
 #include "core/localization/LocalizationSystem.h"
+#include "engine/gui/pointers/PointerDispatcher.h"
 #include "engine/gui/text/Label.h"
 #include "engine/scene/Scenes.h"
 #include "player/PlayerManager.h"
 #include "player/input/PlayerInputSystem.h"
+#include "player/ports/Screens.h"
 #include "support/GameTest.h"
 #include "support/InterfaceFaults.h"
+#include "ui/UIManager.h"
 #include "world/tutorial/TutorialManager.h"
 
 namespace underbunk {
@@ -64,6 +67,37 @@ TEST_F(Menus, SettingsClosedWhileOpeningStayClosed) {
 
     EXPECT_FALSE(Scenes::Find("SettingsPanel")->IsActiveSelf());
     EXPECT_TRUE(HasControls());
+}
+
+TEST_F(Menus, TheEscapeKeyOpensNothingUnseenAndBreaksNothingAtTheEnding) {
+    game.Start(Save::AfterTutorial());
+    UIManager::Instance()->HandleMainCanvas(false);
+    game.PressKey("escape");
+    UIManager::Instance()->HandleMainCanvas(true);
+    EXPECT_FALSE(Scenes::Find("SettingsPanel")->IsActiveSelf());
+
+    FindScreen<IEndGameScreen>()->EnableEndGameScreen();
+    game.PressKey("escape");
+    game.RunFor(0.5s);
+    Click("Language/Next");
+    Click("SettingsPanel/CloseButton");
+    Click("ContinueButton");
+    game.RunUntilLoaded();
+
+    EXPECT_TRUE(HasControls());
+    player.Use("Carpet", InteractionActionType::RollCarpet);
+}
+
+TEST_F(Menus, TheEscapeKeyLeavesTheConsentQuestionOnTop) {
+    game.ForgetConsent();
+    game.Start();
+    const Ref<Node> overlay = PointerDispatcher::NodeAt({640, 360});
+
+    game.PressKey("escape");
+    game.RunFor(0.5s);
+
+    EXPECT_FALSE(Driver::CanTouch("SettingsPanel/CloseButton"));
+    EXPECT_EQ(PointerDispatcher::NodeAt({640, 360}), overlay);
 }
 
 TEST_F(Menus, ANewGameAsksFirstAndTheOldOneNeverComesBack) {

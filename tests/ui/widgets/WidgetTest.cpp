@@ -71,13 +71,16 @@ using Widgets = GuiTest;
 TEST_F(Widgets, ALoopingTweenPutsItsTargetsBackWhenItIsSwitchedOff) {
     Node& node = Build(R"({"name": "Arrow", "position": [1, 0, 0], "scale": 0, "components": {
         "MoveTween": {"transformsToMove": ["."], "movePos": [1, 4, 0], "tweenDuration": 1, "easeType": "Linear"},
+        "RotationTween": {"transformsToRotate": ["."], "rotationValue": [0, 300, 0], "tweenDuration": 1, "easeType": "Linear"},
         "ScaleTween": {"transformsToScale": ["."], "scaleSize": 2, "tweenDuration": 1}}})");
     RunFor(1.5s);
     EXPECT_NEAR(node.LocalPosition().y, 2, 0.1);
+    EXPECT_NEAR(node.LocalEulerAngles().y, 330, 2) << "the shortest way round";
 
     node.SetActive(false);
     RunFrames(5);
     EXPECT_EQ(node.LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(node.LocalEulerAngles(), Vec3(0));
     EXPECT_EQ(node.LocalScale(), Vec3(1));
 }
 
