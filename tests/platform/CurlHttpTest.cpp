@@ -2,6 +2,7 @@
 
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/SelfSignedCertificate.h"
 
 #include <future>
 
@@ -46,7 +47,8 @@ TEST_F(CurlHttpTest, WhatIsUnsafeEndlessOrTooLargeIsANetworkError) {
     const std::string file = "file://" + dataFolder.Write("secret", "secret");
     server.Get("/file", [&](const Request&, Response& response) { response.set_redirect(file); });
     server.Get("/circle", [](const Request&, Response& response) { response.set_redirect("/circle"); });
-    server.Get("/large", [](const Request&, Response& response) { response.set_content(std::string(101, 'x'), "text/plain"); });
+    server.Get("/large",
+               [](const Request&, Response& response) { response.set_content(std::string(101, 'x'), "text/plain"); });
 
     const std::vector<HttpRequest> requests{
         {file}, {""}, {server.Url("/file")}, {server.Url("/circle")}, {.url = server.Url("/large"), .maxBytes = 100}};
@@ -54,6 +56,17 @@ TEST_F(CurlHttpTest, WhatIsUnsafeEndlessOrTooLargeIsANetworkError) {
         const HttpResponse response = Fetch(request);
         EXPECT_TRUE(response.isNetworkError && response.bytes.empty() && !response.error.empty()) << request.url;
     }
+}
+
+TEST_F(CurlHttpTest, AServerThatNobodyVouchesForIsNotAsked) {
+    const SelfSignedCertificate identity;
+    SecureLoopbackServer impostor(identity.Certificate(), identity.Key());
+    impostor.Get("/", [](const Request&, Response&) { ADD_FAILURE() << "asked"; });
+
+    const HttpResponse response = Fetch({impostor.Url("/")});
+
+    EXPECT_TRUE(response.isNetworkError);
+    EXPECT_THAT(response.error, testing::HasSubstr("peer certificate"));
 }
 
 TEST_F(CurlHttpTest, ASilentServerHoldsUpNeitherFramesNorARestart) {

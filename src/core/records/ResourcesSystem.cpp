@@ -5,6 +5,14 @@
 namespace underbunk {
 namespace {
 
+constexpr auto VFX_EFFECTS_DATAS_PATH = "VfxEffectsDatas";
+constexpr auto ORE_DATAS_PATH = "OreDatas";
+constexpr auto SOUND_DATAS_PATH = "SoundDatas";
+constexpr auto SKILL_DATAS_PATH = "SkillDatas";
+constexpr auto UPGRADE_DATAS_PATH = "UpgradeDatas";
+constexpr auto FURNITURE_DATAS_PATH = "FurnitureDatas";
+constexpr auto FOOD_DATAS_PATH = "FoodDatas";
+
 template <class T, class Key>
 const T* FindRecord(const std::vector<const T*>& records, Key (T::*keyOf)() const, Key key,
                     std::string_view complaint) {
@@ -21,13 +29,13 @@ const T* FindRecord(const std::vector<const T*>& records, Key (T::*keyOf)() cons
 } // namespace
 
 Task<> ResourcesSystem::Initialize() {
-    _vfxEffectsDatas = Records::LoadAll<VfxEffectDataSO>("VfxEffectsDatas");
-    _oreDatas = Records::LoadAll<OreDataSO>("OreDatas");
-    _soundDatas = Records::LoadAll<SoundDataSO>("SoundDatas");
-    _skillDatas = Records::LoadAll<SkillDataSO>("SkillDatas");
-    _upgradeDatas = Records::LoadAll<UpgradeDataSO>("UpgradeDatas");
-    _furnitureDatas = Records::LoadAll<FurnitureDataSO>("FurnitureDatas");
-    _foodDatas = Records::LoadAll<FoodDataSO>("FoodDatas");
+    _vfxEffectsDatas = Records::LoadAll<VfxEffectDataSO>(VFX_EFFECTS_DATAS_PATH);
+    _oreDatas = Records::LoadAll<OreDataSO>(ORE_DATAS_PATH);
+    _soundDatas = Records::LoadAll<SoundDataSO>(SOUND_DATAS_PATH);
+    _skillDatas = Records::LoadAll<SkillDataSO>(SKILL_DATAS_PATH);
+    _upgradeDatas = Records::LoadAll<UpgradeDataSO>(UPGRADE_DATAS_PATH);
+    _furnitureDatas = Records::LoadAll<FurnitureDataSO>(FURNITURE_DATAS_PATH);
+    _foodDatas = Records::LoadAll<FoodDataSO>(FOOD_DATAS_PATH);
     co_await InitializableSingleton::Initialize();
 }
 

@@ -31,7 +31,7 @@ GameSerializationData GameSerializationData::FromText(std::string_view text) {
     SerializableDateTime date;
     if (ReadSaved(json.value(DateName, Json()), date) && date.IsValid()) document._lastChangeDate = date;
     int slot = 0;
-    if (ReadSaved(json.value(SaveNumberName, Json()), slot) && slot >= 0 && slot < SlotCount)
+    if (ReadSaved(json.value(SaveNumberName, Json()), slot) && slot >= 0 && slot < SAVE_FILES_MAX_COUNT)
         document._saveNumber = slot;
     return document;
 }

@@ -13,7 +13,7 @@ namespace underbunk {
 /// The save document: values under keys, in the order in which they were last written.
 class GameSerializationData {
 public:
-    static constexpr int SlotCount = 4;
+    static constexpr int SAVE_FILES_MAX_COUNT = 4;
 
     struct Data {
         std::string DataKey;

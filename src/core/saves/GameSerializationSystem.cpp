@@ -61,23 +61,30 @@ void GameSerializationSystem::LoadNewestSave() {
     Report("LOADING DATA STARTED!");
     const SaveFolder folder;
     for (const int slot : folder.SlotsNewestFirst()) {
-        try {
-            _gameSerializationData = folder.Read(slot);
-            break;
-        } catch (const std::exception& failure) {
-            Report(fmt::format("LOADING ERROR! {}", failure.what()), Log::Error);
-            LogFailureOf([&] { folder.MoveAside(slot); });
-        }
+        if (TryLoad(folder, slot)) break;
     }
     ReportDocument("LOCAL SAVE PREPARED! | SAVE DATE");
+    _currentLoadedSaveNumber = _gameSerializationData.SaveNumber();
     ReportDocument("SAVE LOADING DONE! | LAST SAVED");
+}
+
+bool GameSerializationSystem::TryLoad(const SaveFolder& folder, int slot) {
+    _currentLoadedSaveNumber = slot;
+    try {
+        _gameSerializationData = folder.Read(slot);
+        return true;
+    } catch (const std::exception& failure) {
+        Report(fmt::format("LOADING ERROR! {}", failure.what()), Log::Error);
+        LogFailureOf([&] { folder.MoveAside(_currentLoadedSaveNumber); });
+        return false;
+    }
 }
 
 void GameSerializationSystem::SaveNow() {
     Engine::State<EndOfFrame>().requester = nullptr;
     if (_wasCleared || !CollectData()) return;
     Terrain::Persist(); // First, so that no save is ever ahead of its tunnel.
-    const int slot = (_gameSerializationData.SaveNumber() + 1) % GameSerializationData::SlotCount;
+    const int slot = (_gameSerializationData.SaveNumber() + 1) % GameSerializationData::SAVE_FILES_MAX_COUNT;
     _gameSerializationData.SetSaveNumber(slot);
     SaveFolder().Write(_gameSerializationData);
     Report(fmt::format("SAVED ON SLOT: {}", slot));

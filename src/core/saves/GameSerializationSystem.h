@@ -8,6 +8,8 @@
 
 namespace underbunk {
 
+class SaveFolder;
+
 /// The save store: reads the newest readable save at start-up, and writes four slots in rotation.
 class GameSerializationSystem final : public InitializableSingleton<GameSerializationSystem> {
 public:
@@ -31,6 +33,8 @@ private:
     void OnApplicationFocus(bool hasFocus) override;
 
     void LoadNewestSave();
+    /// Moves a file that cannot be read aside.
+    bool TryLoad(const SaveFolder& folder, int slot);
     void SaveNow();
     bool CollectData();
     void Report(std::string_view message, void (*log)(std::string_view) = Log::Info) const;
@@ -39,6 +43,8 @@ private:
     bool _enableDebugMessages = false;
     std::vector<Ref<ISerializable>> _serializableObjects;
     GameSerializationData _gameSerializationData;
+    /// The slot of the file being tried at start-up, and afterwards the SaveNumber of the document that was loaded.
+    int _currentLoadedSaveNumber = 0;
     bool _wasCleared = false;
 };
 

@@ -13,7 +13,7 @@
 namespace underbunk {
 namespace {
 
-constexpr std::string_view SaveDataFileName = "SaveDat";
+constexpr std::string_view SAVE_DATA_FILE_NAME = "SaveDat";
 constexpr FileTime NanosecondsPerMillisecond = 1'000'000;
 /// Two seconds, which even the coarsest file system tells apart.
 constexpr FileTime LeastTimeBetweenSlots = 2'000 * NanosecondsPerMillisecond;
@@ -32,7 +32,7 @@ SaveFolder::SaveFolder() : _folder(Files::DataFolder() + "/Save"), _key(ReadSave
 
 std::vector<int> SaveFolder::SlotsNewestFirst() const {
     std::vector<int> slots;
-    for (int slot = LegacySlot; slot < GameSerializationData::SlotCount; ++slot) {
+    for (int slot = LegacySlot; slot < GameSerializationData::SAVE_FILES_MAX_COUNT; ++slot) {
         if (Files::Disk().Exists(PathOf(slot))) slots.push_back(slot);
     }
     const auto precedence = [this](int slot) { return std::pair(Files::Disk().WriteTime(PathOf(slot)), -slot); };
@@ -47,7 +47,7 @@ GameSerializationData SaveFolder::Read(int slot) const {
 void SaveFolder::Write(const GameSerializationData& document) const {
     // The newest file is the one that gets loaded, so a clock that was set back must not date this one.
     FileTime time = Device().MillisecondsSince1970() * NanosecondsPerMillisecond;
-    for (int slot = LegacySlot; slot < GameSerializationData::SlotCount; ++slot) {
+    for (int slot = LegacySlot; slot < GameSerializationData::SAVE_FILES_MAX_COUNT; ++slot) {
         if (const auto written = Files::Disk().WriteTime(PathOf(slot)))
             time = std::max(time, *written + LeastTimeBetweenSlots);
     }
@@ -63,8 +63,8 @@ void SaveFolder::MoveAside(int slot) const {
 void SaveFolder::Remove() const { Files::Disk().Remove(_folder); }
 
 std::string SaveFolder::PathOf(int slot) const {
-    return slot == LegacySlot ? fmt::format("{}/{}", _folder, SaveDataFileName)
-                              : fmt::format("{}/{}_{}", _folder, SaveDataFileName, slot);
+    return slot == LegacySlot ? fmt::format("{}/{}", _folder, SAVE_DATA_FILE_NAME)
+                              : fmt::format("{}/{}_{}", _folder, SAVE_DATA_FILE_NAME, slot);
 }
 
 } // namespace underbunk

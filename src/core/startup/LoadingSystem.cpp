@@ -21,6 +21,8 @@ void LoadingSystem::Describe(Fields& fields) {
 void LoadingSystem::HandleLoad(std::function<void()> actionAfterFade, const std::string& loadingText, float fadeSpeed,
                                float fadeOutDelay, bool instantFadeIn) {
     if (!_loadingCanvasObject) return;
+    // The fade-out that would have taken a finished task's percentage away is about to be cut short.
+    if (!HasUnfinishedJob()) _asyncTaskProgressFunc = nullptr;
     FadeIn(loadingText, instantFadeIn ? 0 : fadeSpeed, [=, this, action = std::move(actionAfterFade)] {
         if (action) action();
         FadeOut(fadeSpeed, fadeOutDelay);
@@ -59,13 +61,14 @@ void LoadingSystem::FadeIn(const std::string& loadingText, float duration, std::
 }
 
 void LoadingSystem::FadeOut(float duration, float delay) {
-    const bool isAnotherLoadWaiting = IsTweening(*this) || _unfinishedTaskCount > 0;
-    if (isAnotherLoadWaiting) return;
+    if (HasUnfinishedJob()) return;
     TweenAlpha(*_loadingCanvasGroup, 0, duration).SetEase(Ease::Linear).SetDelay(delay).OnComplete(this, [this] {
         _asyncTaskProgressFunc = nullptr;
         _loadingCanvasObject->SetActive(false);
     });
 }
+
+bool LoadingSystem::HasUnfinishedJob() const { return IsTweening(*this) || _unfinishedTaskCount > 0; }
 
 Task<> LoadingSystem::RunTask(std::function<Task<>()> asyncTask, float fadeSpeed, float fadeOutDelay) {
     ++_unfinishedTaskCount;

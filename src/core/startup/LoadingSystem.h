@@ -29,6 +29,7 @@ private:
 
     void FadeIn(const std::string& loadingText, float duration, std::function<void()> whenOpaque);
     void FadeOut(float duration, float delay);
+    bool HasUnfinishedJob() const;
     Task<> RunTask(std::function<Task<>()> asyncTask, float fadeSpeed, float fadeOutDelay);
     void ShowFailure(const std::string& reason);
 

@@ -74,10 +74,12 @@ void GameTimeManager::SaveData(GameSerializationData& data) {
 
 void GameTimeManager::LoadData(const GameSerializationData& data) {
     const int time = data.TryGetData<int>(TimeKey).value_or(NewGameTime);
-    _currentTime = static_cast<float>(time >= 0 && time <= DayCycleInSeconds ? time : NewGameTime);
+    _currentTime = static_cast<float>(time >= 0 && time <= DAY_CYCLE_IN_SECONDS ? time : NewGameTime);
     _currentDayType = data.TryGetData<DayType>(DayTypeKey).value_or(_currentDayType);
     _currentDayNumber = data.TryGetData<std::uint32_t>(DayNumberKey).value_or(_currentDayNumber);
     _timeEventsSentIds = data.TryGetData<std::vector<int>>(SentEventsKey).value_or(_timeEventsSentIds);
+    // Only the bed brings the clock to the morning without firing an event on the way.
+    _wasSleeping = _currentTime >= WakeUpTime && _timeEventsSentIds.empty();
     ChangeDayState(data.TryGetData<DayStateType>(DayStateKey).value_or(DayStateType::Day));
 }
 
@@ -133,7 +135,7 @@ void GameTimeManager::Update() {
 void GameTimeManager::AdvanceTime() {
     if (_currentTime >= TutorialHoldTime && Tutorial::HoldsClockAtEleven()) return;
     if (!_isTimeBlocked) _currentTime += _timeMultiplier * Time::DeltaTime();
-    if (_currentTime >= DayCycleInSeconds) HandleNextDay(false);
+    if (_currentTime >= DAY_CYCLE_IN_SECONDS) HandleNextDay(false);
 
     const bool isDaytime = _currentTime > _dayStartTime && _currentTime < _dayEndTime;
     if (isDaytime && _currentDayState != DayStateType::Day) {

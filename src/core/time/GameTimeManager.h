@@ -30,7 +30,7 @@ struct TimeEventData {
 /// seconds since midnight.
 class GameTimeManager final : public InitializableSingleton<GameTimeManager>, public ISerializable {
 public:
-    static constexpr int DayCycleInSeconds = 86400;
+    static constexpr int DAY_CYCLE_IN_SECONDS = 86400;
 
     /// Also raised once as the clock loads.
     static inline const StaticEvent<DayStateType> e_OnDayStateChanged;

@@ -19,10 +19,16 @@ constexpr auto AdEventSdkName = "vantorads";
 constexpr auto FirstPremiumWatchTimeKey = "FIRST_PREMIUM_WATCH_TIME";
 constexpr auto TimesWatchedPremiumKey = "TIMES_WATCHED_PREMIUM_AD";
 
-void MuteGame(bool isMuted) { AudioManager::Instance()->HandleSoundMute(isMuted); }
+/// The networks serve one advert at a time: a second request would take over the first one's ending.
+const EngineLocal<bool> isAdvertShowing;
+
+void SetAdvertShowing(bool isShowing) {
+    *isAdvertShowing = isShowing;
+    AudioManager::Instance()->HandleSoundMute(isShowing);
+}
 
 void EndAdvert(AdEventAction action, AdEventType type) {
-    MuteGame(false);
+    SetAdvertShowing(false);
     const std::string placement = fmt::format("{}_{}", type == AdEventType::Interstitial ? "Interstitial" : "Rewarded",
                                               Kits::IsAndroid() ? "Android" : "iOS");
     Kits::Analytics().SendAdEvent(action, type, AdEventSdkName, placement);
@@ -54,18 +60,22 @@ void GameAdsSystem::LoadData(const GameSerializationData& data) {
 }
 
 void GameAdsSystem::ShowInterstitial() const {
-    if (!Plover::Initialized() || !Settings::Get<bool>("shows_interstitials") || !Tutorial::AllowsInterstitials() ||
-        !PloverAdsManager::CanShowInterstitial(InterstitialLocation)) {
+    if (!Plover::Initialized() || *isAdvertShowing || !Settings::Get<bool>("shows_interstitials") ||
+        !Tutorial::AllowsInterstitials() || !PloverAdsManager::CanShowInterstitial(InterstitialLocation)) {
         return;
     }
     const auto onCompleted = [] { EndAdvert(AdEventAction::Show, AdEventType::Interstitial); };
     const auto onFailed = [] { EndAdvert(AdEventAction::FailedShow, AdEventType::Interstitial); };
-    if (PloverAdsManager::ShowInterstitial(onCompleted, onFailed, InterstitialLocation)) MuteGame(true);
+    if (PloverAdsManager::ShowInterstitial(onCompleted, onFailed, InterstitialLocation)) SetAdvertShowing(true);
 }
 
 void GameAdsSystem::ShowRewardedVideo(std::function<void()> rewardedAdSuccesAction,
                                       std::function<void()> failedAdAction) const {
     if (!Plover::Initialized()) return;
+    if (*isAdvertShowing) {
+        RunCallersAction(failedAdAction);
+        return;
+    }
     const auto onCompleted = [reward = std::move(rewardedAdSuccesAction)] {
         RunCallersAction(reward);
         EndAdvert(AdEventAction::Show, AdEventType::RewardedVideo);
@@ -76,7 +86,7 @@ void GameAdsSystem::ShowRewardedVideo(std::function<void()> rewardedAdSuccesActi
         RunCallersAction(consolation);
         EndAdvert(AdEventAction::FailedShow, AdEventType::RewardedVideo);
     };
-    if (PloverAdsManager::ShowRewardedVideo(onCompleted, onFailed)) MuteGame(true);
+    if (PloverAdsManager::ShowRewardedVideo(onCompleted, onFailed)) SetAdvertShowing(true);
 }
 
 void GameAdsSystem::InitializePlover() {

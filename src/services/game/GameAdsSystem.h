@@ -8,8 +8,8 @@
 
 namespace underbunk {
 
-/// The one place where the game asks for adverts. The sound is muted while one shows. Until the
-/// services have their configuration, both requests do nothing at all.
+/// The one place where the game asks for adverts. While one shows, the sound is muted and no other
+/// starts. Until the services have their configuration, both requests do nothing at all.
 class GameAdsSystem final : public InitializableSingleton<GameAdsSystem>, public ISerializable {
 public:
     Task<> Initialize() override;

@@ -2,6 +2,7 @@
 #include "core/saves/Scramble.h"
 #include "core/saves/SerializableVector3.h"
 #include "core/time/GameTimeManager.h"
+#include "support/CommaLocale.h"
 #include "support/EngineTest.h"
 
 #include <limits>
@@ -26,7 +27,8 @@ GameSerializationData DocumentWith(std::string_view value) {
     return GameSerializationData::FromText(fmt::format(R"({{"_gameDataList":[{{"DataKey":"K","Value":{}}}]}})", value));
 }
 
-TEST_F(SaveDocument, HasTheLayoutThatOlderSavesHave) {
+TEST_F(SaveDocument, HasTheLayoutThatOlderSavesHaveInEveryLocale) {
+    const CommaLocale locale;
     GameSerializationData document;
     EXPECT_EQ(document.ToText(), R"({"_gameDataList":[],"LastChangeDate":{"Year":1,"Month":1,"Day":1,"Hour":0,)"
                                  R"("Minute":0,"Second":0},"SaveNumber":0})");

@@ -1,4 +1,5 @@
 #include "core/startup/LoadingSystem.h"
+#include "core/startup/GameManager.h"
 #include "engine/gui/canvas/CanvasGroup.h"
 #include "support/FrameworkTest.h"
 
@@ -33,6 +34,18 @@ TEST_F(LoadingOverlay, FadesInActsWaitsAndFadesOut) {
 
     game.RunFor(0.6s);
     EXPECT_FALSE(Overlay().IsActiveSelf());
+}
+
+TEST_F(LoadingOverlay, ALoadOnTheHeelsOfStartUpShowsNoPercentage) {
+    game.Kill();
+    game.Launch();
+    game.RunUntil(IsGameInitialized, 10s);
+    game.RunFor(0.5s);
+
+    Load(1, 1);
+    game.RunFrames(1);
+
+    EXPECT_FALSE(Scenes::Find("ProgressGroup")->IsActiveSelf());
 }
 
 TEST_F(LoadingOverlay, EveryActionRunsOnceInTheDarkHoweverLoadsOverlap) {

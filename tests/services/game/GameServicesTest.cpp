@@ -1,4 +1,5 @@
 #include "core/localization/LocalizationSystem.h"
+#include "core/time/GameTimeManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/gui/text/Label.h"
 #include "engine/io/Settings.h"
@@ -6,6 +7,7 @@
 #include "services/game/AnalyticsSystem.h"
 #include "services/game/GameAdsSystem.h"
 #include "services/game/RateWindowManager.h"
+#include "services/kits/local/LocalGameServices.h"
 #include "services/support/RecordedEvents.h"
 #include "services/support/RemoteConfig.h"
 #include "support/GameTest.h"
@@ -78,6 +80,19 @@ TEST_F(GameServices, TheGameStandsStillBehindAnAdvertAndIsSavedAfterItsReward) {
     game.RunFrames(1);
     EXPECT_GT(Time::SinceStart(), before);
     EXPECT_EQ(game.NewestSave()["TIMES_WATCHED_PREMIUM_AD"], 1);
+}
+
+TEST_F(GameServices, ASecondRequestLeavesTheAdvertOnScreenAlone) {
+    StartAtObjective(0);
+    std::string outcome;
+
+    Ads().ShowRewardedVideo([&] { outcome += " first"; });
+    Ads().ShowRewardedVideo([&] { outcome += " second"; }, [&] { outcome += "refused"; });
+    game.RunFor(1s);
+    EXPECT_TRUE(IsMuted());
+    game.RunFor(5s);
+
+    EXPECT_EQ(outcome, "refused first");
 }
 
 TEST_F(GameServices, AnAdvertThatFailsLeavesTheSoundOn) {
@@ -155,6 +170,19 @@ TEST_F(GameServices, AchievementsAreKeptForAPlayerWhoIsSignedIn) {
     EXPECT_EQ(Scenes::Find("AchievementRow/Name")->GetComponent<Label>()->Text(), "Undertaker");
     game.Tap("AchievementList/CloseButton");
     EXPECT_TRUE(game.Happens([] { return !Scenes::Find("AchievementList"); }, 1s));
+}
+
+TEST_F(GameServices, OnlyANightWithoutSleepMakesASleepwalkerEvenAcrossARestart) {
+    for (const bool sleeps : {true, false}) {
+        game.Start(Save::AfterTutorial().With("Curr_Time", 17000).With("Current_Day_Number", 3));
+        GameTimeManager::Instance()->SetWasSleeping(sleeps);
+        if (sleeps) GameTimeManager::Instance()->HandleNextDay(true);
+
+        game.Restart();
+        game.RunUntil([] { return GameTimeManager::Instance()->CurrentTime() > 18100; }, 20s);
+
+        EXPECT_EQ(LocalGameServices::IsUnlocked("Sleepwalker"), !sleeps);
+    }
 }
 
 TEST_F(GameServices, TheReviewPromptWaitsForTheThirdObjective) {

@@ -2,6 +2,7 @@
 #include "services/plover/PloverFixture.h"
 #include "services/plover/configuration/ConfigurationParser.h"
 #include "services/plover/messages/NativeMessagesEvents.h"
+#include "support/CommaLocale.h"
 
 #include <future>
 
@@ -150,7 +151,7 @@ TEST_F(RemoteConfiguration, MetadataIsReadAndChangedByItsFirstEntry) {
 
 TEST_F(RemoteConfiguration, ABadContentNumberSpoilsOnlyTheRestOfItsEntry) {
     RemoteConfig config;
-    config.Asset("a", "Video", {{"validto", "8"}, {"limit", "x"}}).Asset("b", "gif").Network("n", "video", "0.25");
+    config.Asset("a", "Video", {{"validto", "8"}, {"limit", "x"}}).Asset("b", "gif");
     Configuration parsed;
 
     ASSERT_TRUE(ConfigurationParser::Parse(ConfigurationJson::FromText(config.Text()), parsed));
@@ -160,7 +161,16 @@ TEST_F(RemoteConfiguration, ABadContentNumberSpoilsOnlyTheRestOfItsEntry) {
     EXPECT_EQ(parsed.Content.at(0).ValidTo, 8);
     EXPECT_EQ(parsed.Content.at(0).FileTimestamp, 0);
     EXPECT_EQ(parsed.Content.at(1).FileTimestamp, 1);
-    EXPECT_EQ(parsed.AdsNetworks.at(0).Weight, 0.25);
+}
+
+TEST_F(RemoteConfiguration, NumbersMeanTheSameInEveryLocale) {
+    const CommaLocale locale;
+    const std::string text = RemoteConfig().Network("n", "video", "1.250").Text();
+    Configuration parsed;
+
+    ASSERT_TRUE(ConfigurationParser::Parse(ConfigurationJson::FromText(text), parsed));
+
+    EXPECT_EQ(parsed.AdsNetworks.at(0).Weight, 1.25);
 }
 
 using NativeDialog = EngineTest;

@@ -26,7 +26,7 @@ Save Save::AfterTutorial() { return Save().With("TUT_STATE", EnumCount<TutorialS
 Save Save::NewestIn(const std::string& dataFolder) {
     PosixFileSystem disk;
     std::string newest = SlotPath(dataFolder, 0);
-    for (int slot = 1; slot < GameSerializationData::SlotCount; ++slot) {
+    for (int slot = 1; slot < GameSerializationData::SAVE_FILES_MAX_COUNT; ++slot) {
         if (disk.WriteTime(SlotPath(dataFolder, slot)) > disk.WriteTime(newest)) newest = SlotPath(dataFolder, slot);
     }
     Save save;
