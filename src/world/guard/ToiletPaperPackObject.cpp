@@ -1,5 +1,6 @@
 #include "world/guard/ToiletPaperPackObject.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/ports/IAchievements.h"
 #include "engine/physics/Collider.h"
 #include "player/PlayerManager.h"
@@ -49,6 +50,7 @@ void ToiletPaperPackObject::PutAway() {
 
 void ToiletPaperPackObject::HandleToiletPaperTake() {
     _collider->SetEnabled(false);
+    PlaySound(SoundType::PaperGet, true, false);
     _policemanNpc->Trade().PayOwedPaper();
     if (_papersCount >= EveryPennyCountsRolls) UnlockAchievement(AchievementType::EveryPennyCounts);
     TweenPosition(GetNode(), Player().Position(), FlightSeconds).OnComplete(this, [this] {
