@@ -23,7 +23,6 @@ public:
     float Pitch() const { return _pitch; }
     void SetPitch(float pitch) { _pitch = pitch; }
     bool IsLooping() const { return _loop; }
-    void SetLooping(bool isLooping) { _loop = isLooping; }
     /// A positional source is heard from where its node is.
     bool IsPositional() const { return _positional; }
     void SetPositional(bool isPositional) { _positional = isPositional; }

@@ -40,7 +40,6 @@ public:
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
     /// Radians a second about the world's axes. Nothing sets it spinning faster than 10.
-    Vec3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(Vec3 velocity);
 
     RigidbodyConstraints Constraints() const { return _properties.constraints; }

@@ -78,6 +78,9 @@ TEST_F(HeadsUpDisplay, WarnsOfTheGuardInHisLastSecondsAndOfAnOpenHole) {
 }
 
 TEST_F(HeadsUpDisplay, TheWarningGoesAtNightfall) {
+    // Dinner sets the countdown anew, so it is got over with first.
+    GameTimeManager::Instance()->SetCurrentTime(21 * 3600);
+    game.RunFor(0.5s);
     Prison().UpdateGuardTimeout(14);
     game.RunFor(0.5s);
     ASSERT_EQ(NodeAt("GuardWarning").LocalScale(), Vec3(1));

@@ -35,7 +35,6 @@ public:
     void SetSpeed(float speed) { _speed = speed; }
 
     /// Whether a clip that moves the model's root carries this node along. Otherwise it plays in place.
-    bool AppliesRootMotion() const { return _appliesRootMotion; }
     void SetAppliesRootMotion(bool applies) { _appliesRootMotion = applies; }
 
     /// Brings the model's nodes up to the current time.

@@ -16,9 +16,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Vertical, in degrees.
-    float FieldOfView() const { return _fieldOfView; }
-    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     int Order() const { return _order; }
     bool ClearsDepthOnly() const { return _clearsDepthOnly; }
     View GetView() const;
@@ -33,7 +30,7 @@ private:
     /// The width and height of the view, in metres at a distance of one.
     Vec2 Opening() const;
 
-    float _fieldOfView = 62;
+    float _fieldOfView = 62; ///< Vertical, in degrees.
     float _nearPlane = 0.05f;
     float _farPlane = 300;
     LayerMask _layers = LayerMask::All();
