@@ -117,12 +117,17 @@ void SellableItemObject::HandleBuy(InteractionActionType action) {
     const Ref<PaperObject> paper = Player().GetPaperObject();
     if (!player->CanPlayerBuy(PlayerCurrencyType::ToiletPaper, static_cast<float>(price)) || paper->IsAnimPlaying()) return;
 
+    EnergyHandler& energy = *Player().GetEnergyHandler();
+    const bool refills = _upgradeType == UpgradeType::EnergyRestoreUpgrade && action != InteractionActionType::BuyForLater;
+    if (refills && energy.CurrentEnergyValue() >= energy.GetBaseEnergyValue(false)) {
+        ShowToast("ui_energy_full");
+        return;
+    }
+
     // Price and upgrade change hands in one moment, so that no save holds one without the other.
     player->RemovePlayerCurrency(PlayerCurrencyType::ToiletPaper, static_cast<float>(price));
     Upgrade(_upgradeType).ChangeUpgradeLevel(_currentUpgradeLevelData.UpgradeLevel, true);
-    if (_upgradeType == UpgradeType::EnergyRestoreUpgrade && action != InteractionActionType::BuyForLater) {
-        Player().GetEnergyHandler()->RestoreEnergy(FullRefill);
-    }
+    if (refills) energy.RestoreEnergy(FullRefill);
 
     _collider->SetEnabled(false);
     if (_actionAfterBuyClicked) _actionAfterBuyClicked();

@@ -32,13 +32,13 @@ void BehindOverlay(const std::string& text, std::function<void()> action) {
 
 /// Neither the guard nor the hour may break into the cut-scene, in which there is no screen for them to show.
 void HoldThePrison() {
-    GameTimeManager::Instance()->SetEnabled(false);
+    GameTimeManager::Instance()->HandleTimeBlock(true);
     Prison().GetPolicemanNpc()->ChangePolicemanState(PolicemanState::ReadyToCall);
     Prison().SetBaseGuardTimeout();
 }
 
 void ShowEnding() {
-    GameTimeManager::Instance()->SetEnabled(true);
+    GameTimeManager::Instance()->HandleTimeBlock(false);
     Port<IScreens>()->HandleMainCanvas(true);
     FindScreen<IEndGameScreen>()->EnableEndGameScreen();
 }

@@ -47,6 +47,14 @@ std::vector<Vec3> PointsIn(const Bounds& box) {
     return points;
 }
 
+/// A place in a niche may have room for him while the way into it has not.
+bool IsEasilyEntered(Vec3 place) {
+    const std::vector<Vec3> route = RouteTo(place);
+    const Vec3 from = route.size() > 1 ? route[route.size() - 2] : Feet();
+    if (glm::distance(from, place) > OffMeshReach) return true;
+    return std::ranges::all_of(std::array{0.25f, 0.5f, 0.75f}, [&](float share) { return CanStandAt(glm::mix(from, place, share)); });
+}
+
 /// Infinite where the way ends short of the place.
 float LengthOfWayTo(Vec3 place) {
     float length = 0;
@@ -115,7 +123,7 @@ std::optional<Vec3> StandingPlaceFor(Node& object) {
         if (!CanStandAt(place) || !AimPoint(object, place + eyesOverFeet)) continue;
         // Standing closer is worth a few more steps: from the edge of his reach a small slip loses the object.
         const float way = LengthOfWayTo(place) + 2 * glm::length(Horizontal(place - centre));
-        if (way < shortestWay) std::tie(best, shortestWay) = std::pair(place, way);
+        if (way < shortestWay && IsEasilyEntered(place)) std::tie(best, shortestWay) = std::pair(place, way);
     }
     return best;
 }
