@@ -1,16 +1,8 @@
 #include "player/food/FoodHandler.h"
-#include "player/ports/IFurniture.h"
 #include "player/tunnel/TunnelTest.h"
 
 namespace underbunk {
 namespace {
-
-/// A cell whose only piece of furniture is this container.
-struct TestFridge final : Component, IFoodContainer, IFurniture {
-    bool IsFurnitureModeEnabled() const override { return false; }
-    bool IsRotatingFurniture() const override { return false; }
-    bool HasFoodContainer() const override { return true; }
-};
 
 class Food : public TunnelTest {
 protected:
@@ -24,8 +16,7 @@ protected:
     }
 
     static void PlaceFridge() {
-        Node& fridge = Template("models/furniture/mini_fridge.glb").Instantiate(nullptr, Pose{FridgePlace, {}});
-        ProvidePort<IFurniture>(&fridge.AddComponent<TestFridge>());
+        Template("templates/furniture/MiniFridge.json").Instantiate(nullptr, Pose{FridgePlace, {}});
     }
 };
 

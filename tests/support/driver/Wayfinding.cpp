@@ -15,6 +15,7 @@ namespace {
 constexpr float StepHeight = 0.3f;
 constexpr float StepLength = 0.3f;
 constexpr float OffMeshReach = 1.2f;
+constexpr float NicheDetour = 2;
 constexpr float BodyClearance = 0.27f;
 /// Keeps him from aiming at the very edge of his reach.
 constexpr float ReachMargin = 0.15f;
@@ -47,13 +48,8 @@ std::vector<Vec3> PointsIn(const Bounds& box) {
     return points;
 }
 
-/// A place in a niche may have room for him while the way into it has not.
-bool IsEasilyEntered(Vec3 place) {
-    const std::vector<Vec3> route = RouteTo(place);
-    const Vec3 from = route.size() > 1 ? route[route.size() - 2] : Feet();
-    if (glm::distance(from, place) > OffMeshReach) return true;
-    return std::ranges::all_of(std::array{0.25f, 0.5f, 0.75f}, [&](float share) { return CanStandAt(glm::mix(from, place, share)); });
-}
+/// He can stand there, and a little to every side of it.
+bool IsRoomy(Vec3 place) { return CanStandAt(place) && std::ranges::all_of(PlacesRound(place, {0.2f}), CanStandAt); }
 
 /// Infinite where the way ends short of the place.
 float LengthOfWayTo(Vec3 place) {
@@ -122,18 +118,17 @@ std::optional<Vec3> StandingPlaceFor(Node& object) {
     for (const Vec3& place : PlacesRound({centre.x, Feet().y, centre.z}, {0.9f, 1.3f, 1.8f, 2.6f})) {
         if (!CanStandAt(place) || !AimPoint(object, place + eyesOverFeet)) continue;
         // Standing closer is worth a few more steps: from the edge of his reach a small slip loses the object.
-        const float way = LengthOfWayTo(place) + 2 * glm::length(Horizontal(place - centre));
-        if (way < shortestWay && IsEasilyEntered(place)) std::tie(best, shortestWay) = std::pair(place, way);
+        // So is keeping out of niches, where he may stick on the way in.
+        const float way =
+            LengthOfWayTo(place) + 2 * glm::length(Horizontal(place - centre)) + (IsRoomy(place) ? 0 : NicheDetour);
+        if (way < shortestWay) std::tie(best, shortestWay) = std::pair(place, way);
     }
     return best;
 }
 
 std::optional<Vec3> NearestLedge() {
-    const auto isWellOnTheFloor = [](Vec3 place) {
-        return CanStandAt(place) && std::ranges::all_of(PlacesRound(place, {0.2f}), CanStandAt);
-    };
     const std::vector<Vec3> places = PlacesRound(Horizontal(Feet()), {0.6f, 1.0f, 1.4f});
-    const auto found = std::ranges::find_if(places, isWellOnTheFloor);
+    const auto found = std::ranges::find_if(places, IsRoomy);
     return found == places.end() ? std::nullopt : std::optional(*found);
 }
 
