@@ -8,6 +8,8 @@ namespace underbunk {
 namespace {
 
 constexpr std::string_view FoodsKey = "SPAWNED_FOODS";
+/// From one dish to the next in a pile of them.
+constexpr Vec3 StackingStep{0, 0.09f, 0};
 
 } // namespace
 
@@ -56,9 +58,27 @@ void FoodHandler::DestroyFood(Ref<FoodObject> foodObject, float destroyDelay) {
     foodObject->GetNode().Destroy(destroyDelay);
 }
 
+void FoodHandler::DeregisterFood(Ref<FoodObject> food) {
+    if (std::erase(_spawnedFoods, food) > 0 && food) SettlePileOn(food->GetNode().Position());
+}
+
 bool FoodHandler::AreFoodSpawnedOnThisPos(Vec3 pos) const {
     return std::ranges::any_of(
         _spawnedFoods, [pos](const Ref<FoodObject>& food) { return food && IsZero(food->GetNode().Position() - pos); });
+}
+
+Vec3 FoodHandler::TopOfPile(Vec3 place) const {
+    while (AreFoodSpawnedOnThisPos(place)) place += StackingStep;
+    return place;
+}
+
+void FoodHandler::SettlePileOn(Vec3 place) const {
+    // Dishes are registered in the order in which they were piled up.
+    for (const Ref<FoodObject>& food : _spawnedFoods) {
+        if (!food) continue;
+        const Vec3 offset = food->GetNode().Position() - place;
+        if (offset.y > 0 && IsZero(Horizontal(offset))) food->GetNode().SetPosition(TopOfPile(place));
+    }
 }
 
 } // namespace underbunk

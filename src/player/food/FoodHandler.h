@@ -20,9 +20,14 @@ public:
     void DestroyFood(Ref<FoodObject> foodObject, float destroyDelay);
 
     void RegisterFood(Ref<FoodObject> food) { _spawnedFoods.push_back(food); }
-    void DeregisterFood(Ref<FoodObject> food) { std::erase(_spawnedFoods, food); }
+    void DeregisterFood(Ref<FoodObject> food);
     /// Whether a registered food stands exactly there.
     bool AreFoodSpawnedOnThisPos(Vec3 pos) const;
+
+    /// Where one more dish goes on those that are piled up at the place, if there are any.
+    Vec3 TopOfPile(Vec3 place) const;
+    /// Brings the dishes above the place down onto it, for when what carried them has gone.
+    void SettlePileOn(Vec3 place) const;
 
 private:
     Ref<FoodObject> MakeFood(int foodId, bool registerFood);

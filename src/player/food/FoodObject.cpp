@@ -19,8 +19,6 @@ namespace {
 
 constexpr float EatenFoodLifetime = 0.1f;
 constexpr float ContainerOutlineWidth = 7;
-/// From one dish to the next in a pile of them.
-constexpr Vec3 StackingStep{0, 0.09f, 0};
 
 FoodHandler& Foods() { return *Port<IEntities>()->GetFoodHandler(); }
 
@@ -106,9 +104,8 @@ void FoodObject::Eat() {
 
 void FoodObject::PutInContainer() {
     if (!_foodContainerInTrigger) return;
-    Pose place{_foodContainerInTrigger->TransformPoint(_foodContainerPos),
+    const Pose place{Foods().TopOfPile(_foodContainerInTrigger->TransformPoint(_foodContainerPos)),
                _foodContainerInTrigger->Rotation() * FromEuler(_foodContainerRot)};
-    while (Foods().AreFoodSpawnedOnThisPos(place.position)) place.position += StackingStep;
 
     Player().GetGrabHandler()->DropCurrentObject();
     Foods().RegisterFood(this);

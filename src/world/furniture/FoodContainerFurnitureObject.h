@@ -6,6 +6,10 @@
 namespace underbunk {
 
 /// A piece that food can be put into.
-class FoodContainerFurnitureObject final : public FurnitureObject, public IFoodContainer {};
+class FoodContainerFurnitureObject final : public FurnitureObject, public IFoodContainer {
+public:
+    /// The food stays behind, on the floor.
+    void HandleStartMoving() override;
+};
 
 } // namespace underbunk

@@ -1,5 +1,6 @@
 #include "player/food/FoodHandler.h"
 #include "player/tunnel/TunnelTest.h"
+#include "world/furniture/FurnitureHandler.h"
 
 namespace underbunk {
 namespace {
@@ -7,21 +8,25 @@ namespace {
 class Food : public TunnelTest {
 protected:
     static constexpr int Stew = 8;
+    static constexpr Vec3 OnTheTray{1.2f, 0.95f, -2.6f};
     static constexpr Vec3 FridgePlace{1.8f, 0, -0.8f};
 
-    void StartWithStew() {
-        const std::vector<FoodObjectSerializationData> stew{{SerializableVector3({1.2f, 0.95f, -2.6f}), {}, Stew}};
-        Start(QuietPrison().With("SPAWNED_FOODS", stew).With("ENERGY_VALUE", 1.0f));
-        Upgrade(UpgradeType::ToolUpgrade).ChangeUpgradeLevel(0, true);
+    static Save WithFridge() {
+        constexpr int MiniFridge = 9;
+        const std::vector<FurnitureSerializationData> pieces{{MiniFridge, SerializableVector3(FridgePlace), {}}};
+        return QuietPrison().With("Furniture_Data", pieces);
     }
 
-    static void PlaceFridge() {
-        Template("templates/furniture/MiniFridge.json").Instantiate(nullptr, Pose{FridgePlace, {}});
+    void StartWithStew(const Save& save, const std::vector<Vec3>& places = {OnTheTray}) {
+        std::vector<FoodObjectSerializationData> bowls;
+        for (const Vec3& place : places) bowls.push_back({SerializableVector3(place), {}, Stew});
+        Start(save.With("SPAWNED_FOODS", bowls).With("ENERGY_VALUE", 1.0f));
+        Upgrade(UpgradeType::ToolUpgrade).ChangeUpgradeLevel(0, true);
     }
 };
 
 TEST_F(Food, EatenItRestoresItsShareOfTheEnergyAndIsGoneForGood) {
-    StartWithStew();
+    StartWithStew(QuietPrison());
     const float share = All<FoodObject>().at(0)->GetFoodData()->GetEnergyRestorePercentage();
     player.AimAt("Stew");
     EXPECT_FALSE(TestPlayer::IsOffered(Grab));
@@ -33,8 +38,7 @@ TEST_F(Food, EatenItRestoresItsShareOfTheEnergyAndIsGoneForGood) {
 }
 
 TEST_F(Food, CarriedToAContainerWithFreeHandsItKeepsThere) {
-    StartWithStew();
-    PlaceFridge();
+    StartWithStew(WithFridge());
     player.Use("Stew", Grab);
     EXPECT_TRUE(ToastSays("ui_put_aside_tool_first"));
 
@@ -50,9 +54,25 @@ TEST_F(Food, CarriedToAContainerWithFreeHandsItKeepsThere) {
     player.Use("Stew", Eat);
 }
 
+TEST_F(Food, NoneHangsInTheAirWhenWhatItStoodOnIsTakenAway) {
+    const auto heights = [] {
+        std::vector<int> centimetres;
+        for (const Ref<FoodObject>& bowl : All<FoodObject>())
+            centimetres.push_back(RoundHalfToEven(bowl->GetNode().Position().y * 100));
+        return centimetres;
+    };
+    const auto onFridge = [](float height) { return FridgePlace + Axis::Up * height; };
+    StartWithStew(WithFridge(), {onFridge(0.78f), onFridge(0.87f), onFridge(0.96f), OnTheTray});
+
+    All<FoodObject>().front()->Interact(Eat);
+    EXPECT_THAT(heights(), testing::ElementsAre(78, 87, 95));
+
+    player.Use(All<FurnitureObject>().at(0)->GetNode(), Grab);
+    EXPECT_THAT(heights(), testing::ElementsAre(0, 9, 95));
+}
+
 TEST_F(Food, WhatHeCarriesWhenCaughtDoesNotStayInHisHand) {
-    StartWithStew();
-    PlaceFridge();
+    StartWithStew(WithFridge());
     player.Use("Bed", HideTool);
     player.Use("Stew", Grab);
     GetCaught();

@@ -37,7 +37,7 @@ TEST_F(Finds, EveryKindTurnsUpButNoneAboveItsDepthAndCoinsAboutOneTimeInEight) {
         Ores().ClearAllOres();
     }
     EXPECT_EQ(kinds.size(), Resources().GetItemDatas().size());
-    EXPECT_NEAR(coins, DrawsAtEachDepth * std::ssize(heights) / 8, 25);
+    EXPECT_NEAR(coins, DrawsAtEachDepth * static_cast<double>(heights.size()) / 8, 25);
 }
 
 TEST_F(Finds, NoneIsPlacedByAnotherInTheFoundationsOrInTheCrust) {
