@@ -42,7 +42,8 @@ Task<> PlayerManager::Initialize() {
     co_await InitializableSingleton::Initialize();
     GameSerializationSystem::Instance()->LoadObjectData(*this);
 
-    const Ref<Node> body = co_await _playerObjectTemplateReference.InstantiateAsync(nullptr, _playerSpawnpoint->GetPose());
+    const Ref<Node> body =
+        co_await _playerObjectTemplateReference.InstantiateAsync(nullptr, _playerSpawnpoint->GetPose());
     _spawnedPlayerObject = body->GetComponent<PlayerObject>();
     ResetPlayerPosToDefaultPoint();
     LoadAndRegister(*_spawnedPlayerObject);
@@ -63,6 +64,7 @@ void PlayerManager::SaveData(GameSerializationData& data) {
 
 void PlayerManager::LoadData(const GameSerializationData& data) {
     _playerData = data.TryGetData<PlayerData>(PlayerDataKey).value_or(_playerData);
+    _playerData.KeepWithinBounds();
     _playerInventory = data.TryGetData<PlayerInventory>(InventoryKey).value_or(_playerInventory);
 }
 
@@ -93,7 +95,8 @@ bool PlayerManager::TryPay(PlayerCurrencyType currencyType, float cost) {
 }
 
 void PlayerManager::ChangeCurrency(PlayerCurrencyType currencyType, bool isRemoved, float amount) {
-    _playerData.ChangeCurrencyValue(currencyType, GetPlayerCurrencyValue(currencyType) + (isRemoved ? -amount : amount));
+    _playerData.ChangeCurrencyValue(currencyType,
+                                    GetPlayerCurrencyValue(currencyType) + (isRemoved ? -amount : amount));
     e_OnPlayerCurrencyChanged.Raise(currencyType, isRemoved, RoundHalfToEven(amount));
     SaveBelongingsSoon();
 }
@@ -136,7 +139,8 @@ void PlayerManager::AttachPlayerCamera() const {
 }
 
 Task<> PlayerManager::HandlePlayerGameOver(std::function<void()> actionAfterBlackScreen, bool isEnergyGameOver,
-                                           bool resetHole, bool removePlayerItems, std::string gameoverLocalizationKey) {
+                                           bool resetHole, bool removePlayerItems,
+                                           std::string gameoverLocalizationKey) {
     if (!_canGameover) co_return;
     co_await Until{IsGameInitialized};
 

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(Memory, IsFlatFromDayToDay) {
-    game.Start(Stages::LateGame());
+    game.Start(Stages::MarketDay());
     Monkey monkey(game, 0);
     monkey.mayStartOver = false;
 
@@ -75,6 +75,7 @@ TEST_F(Memory, IsFlatFromNewGameToNewGame) {
             game.RunFor(0.5s);
             game.Tap(button);
         }
+        game.RunFor(0.5s);
         game.RunUntilLoaded();
     });
 

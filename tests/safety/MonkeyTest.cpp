@@ -32,5 +32,7 @@ TEST_F(MonkeyPlay, FromTheFirstStrokes) { PlayFrom(Stages::FirstStrokes()); }
 
 TEST_F(MonkeyPlay, FromALateGame) { PlayFrom(Stages::LateGame()); }
 
+TEST_F(MonkeyPlay, OnMarketDay) { PlayFrom(Stages::MarketDay()); }
+
 } // namespace
 } // namespace underbunk

@@ -15,7 +15,7 @@ for target in "${targets[@]}"; do
     largest_seed=$(stat -c %s "$seeds/$target"/* | sort -n | tail -1)
     if ! "$fuzzer" --target="$target" -max_total_time="$seconds" -max_len=$((2 * largest_seed + 1024)) -timeout=60 \
         -artifact_prefix="$folder/" "$folder/learnt" "$seeds/$target" >"$folder/log" 2>&1; then
-        tail -60 "$folder/log"
+        grep -avE '^(#[0-9]|INFO|\s+NEW_FUNC)' "$folder/log"
         echo "$target has a finding. Once it is mended, keep the input in tests/safety/corpus/$target." >&2
         exit 1
     fi

@@ -8,13 +8,15 @@
 namespace underbunk {
 namespace {
 
+/// More than the game ever counts, and far enough from the end of an int that its sums do not overflow.
+constexpr double LargestNumber = 1e9;
+
 template <class Number>
 bool ReadNumber(const Json& json, Number& value) {
     if (!json.is_number()) return false;
     using Limits = std::numeric_limits<Number>;
     const auto number = json.get<double>();
-    const bool isInRange =
-        number >= static_cast<double>(Limits::lowest()) && number <= static_cast<double>(Limits::max());
+    const bool isInRange = std::abs(number) <= LargestNumber && (Limits::is_signed || number >= 0);
     if (!isInRange || (Limits::is_integer && number != std::trunc(number))) return false;
     value = static_cast<Number>(number);
     return true;

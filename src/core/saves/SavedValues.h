@@ -11,7 +11,7 @@
 #include <vector>
 
 // How values go into a save and come back. ReadSaved returns false, and leaves the value as it is,
-// for what is of another kind, not finite or out of the type's range.
+// for what is of another kind, out of the type's range, or a number beyond a thousand million.
 
 namespace underbunk {
 

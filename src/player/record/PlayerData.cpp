@@ -23,6 +23,12 @@ void PlayerData::ListSavedMembers(SavedMembers& members) {
     members.Add("HasBeenCaught", _hasBeenCaught);
 }
 
+void PlayerData::KeepWithinBounds() {
+    for (PlayerUpgrade& upgrade : _playerUpgrades) upgrade.KeepWithinRecord();
+    _playerToiletPaperCurrency = std::max(_playerToiletPaperCurrency, 0.0f);
+    _playerPremiumCurrency = std::max(_playerPremiumCurrency, 0.0f);
+}
+
 PlayerUpgrade& PlayerData::FindOrAddUpgrade(UpgradeType upgradeType) {
     const auto found = std::ranges::find(_playerUpgrades, upgradeType, &PlayerUpgrade::UpgradeType);
     return found != _playerUpgrades.end() ? *found : _playerUpgrades.emplace_back(upgradeType, PlayerUpgrade::NotOwned);

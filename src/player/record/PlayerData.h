@@ -13,6 +13,8 @@ namespace underbunk {
 class PlayerData {
 public:
     void ListSavedMembers(SavedMembers& members);
+    /// After loading: a save may hold debts, or levels that do not exist.
+    void KeepWithinBounds();
 
     /// In the order in which they were first asked for.
     const std::deque<PlayerUpgrade>& PlayerUpgrades() const { return _playerUpgrades; }

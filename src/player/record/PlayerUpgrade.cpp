@@ -18,6 +18,8 @@ void PlayerUpgrade::ChangeUpgradeLevel(int newLevel, bool sendEvent) {
     if (sendEvent) e_OnUpgradeStateChanged.Raise(*this);
 }
 
+void PlayerUpgrade::KeepWithinRecord() { _upgradeLevel = std::clamp(_upgradeLevel, NotOwned, LastLevel()); }
+
 const UpgradeDataSO* PlayerUpgrade::GetUpgradeData() const { return Resources().GetUpgradeDataByType(_upgradeType); }
 
 float PlayerUpgrade::GetCurrentUpgradeValue() const {
@@ -49,8 +51,7 @@ void PlayerUpgrade::UnlockAchievements() const {
         UnlockAchievement(Strongman);
         if (IsMaxLevel()) UnlockAchievement(IronicallyItAlLComesDownToDiet);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

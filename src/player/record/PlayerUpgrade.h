@@ -23,6 +23,8 @@ public:
     int UpgradeLevel() const { return _upgradeLevel; }
     /// Unlocks the achievements that the level earns. Asks for no save.
     void ChangeUpgradeLevel(int newLevel, bool sendEvent);
+    /// A level that the record lacks becomes the nearest that it has.
+    void KeepWithinRecord();
 
     /// Null, and an error in the log, when the kind has no record.
     const UpgradeDataSO* GetUpgradeData() const;

@@ -76,7 +76,7 @@ void AnalyticsSystem::SendEvent(const std::string& eventId, const std::string& e
 }
 
 void AnalyticsSystem::UpdateConversionValue(int valueToAdd) {
-    const int stored = Preferences::GetInt(ConversionValueKey);
+    const int stored = std::clamp(Preferences::GetInt(ConversionValueKey), 0, TopValue);
     const int start = stored == FirstRunValue ? FirstRungOfPlay : stored;
     const int total = start + valueToAdd;
     for (int rung = total - 1; rung >= start; --rung) {

@@ -61,7 +61,8 @@ void OrvanneShopScreenUI::RefreshShop() const {
 
 void OrvanneShopScreenUI::OnBuyClicked() {
     const auto cost = static_cast<float>(Prison().GetNextUpgradeData().UpgradeCost);
-    if (Prison().IsMaxCellUpgradeLevel() || !PlayerManager::Instance()->TryPay(PlayerCurrencyType::Premium, cost)) return;
+    if (Prison().IsMaxCellUpgradeLevel() || !PlayerManager::Instance()->TryPay(PlayerCurrencyType::Premium, cost))
+        return;
     PlaySound(SoundType::WarehouseBuy, true);
     UnlockAchievement(AchievementType::PrisonArchitect);
     Prison().HandlePlayerCellUpgrade();

@@ -52,7 +52,8 @@ void FurnitureHandler::LoadData(const GameSerializationData& data) {
     if (auto records = data.TryGetData<std::vector<FurnitureSerializationData>>(FurnitureKey)) {
         LoadFurnitureSerializationDatas(std::move(*records));
     }
-    _energyRenewableFurnituresUsed = data.TryGetData<std::vector<int>>(UsedTodayKey).value_or(_energyRenewableFurnituresUsed);
+    _energyRenewableFurnituresUsed =
+        data.TryGetData<std::vector<int>>(UsedTodayKey).value_or(_energyRenewableFurnituresUsed);
 }
 
 Task<> FurnitureHandler::LoadFurnitureSerializationDatas(std::vector<FurnitureSerializationData> records) {
@@ -62,7 +63,8 @@ Task<> FurnitureHandler::LoadFurnitureSerializationDatas(std::vector<FurnitureSe
         const FurnitureDataSO* data = Resources().GetFurnitureDataById(record.FurnitureId);
         if (!data) continue;
         const Pose pose{record.FurniturePos.GetVector3(), FromEuler(record.FurnitureRotEuler.GetVector3())};
-        const auto piece = data->GetFurnitureTemplateReference().Instantiate(_furnituresParent, pose).GetComponent<FurnitureObject>();
+        const auto piece =
+            data->GetFurnitureTemplateReference().Instantiate(_furnituresParent, pose).GetComponent<FurnitureObject>();
         if (!piece) continue;
         RegisterFurniture(piece);
         if (IsZero(pose.position)) neverPlaced.push_back(piece);
@@ -78,7 +80,8 @@ std::vector<FurnitureSerializationData> FurnitureHandler::GetFurnitureSerializat
     for (const Ref<FurnitureObject>& piece : _furnitures) {
         if (!piece || piece->IsMoved()) continue;
         const Node& node = piece->GetNode();
-        records.push_back({piece->GetFurnitureId(), SerializableVector3(node.Position()), SerializableVector3(node.EulerAngles())});
+        records.push_back(
+            {piece->GetFurnitureId(), SerializableVector3(node.Position()), SerializableVector3(node.EulerAngles())});
     }
     return records;
 }

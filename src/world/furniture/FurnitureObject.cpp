@@ -69,7 +69,9 @@ InteractionActions FurnitureObject::GetInteractionActions() const {
 
 std::string FurnitureObject::GetObjectName() const { return GetFurnitureData()->GetFurnitureName(); }
 
-const FurnitureDataSO* FurnitureObject::GetFurnitureData() const { return Resources().GetFurnitureDataById(_furnitureId); }
+const FurnitureDataSO* FurnitureObject::GetFurnitureData() const {
+    return Resources().GetFurnitureDataById(_furnitureId);
+}
 
 float FurnitureObject::GetInteractionActionTime(InteractionActionType action) const {
     return action == InteractionActionType::Grab ? LiftSeconds : 0;
@@ -93,7 +95,9 @@ void FurnitureObject::Interact(InteractionActionType action) {
     }
 }
 
-bool FurnitureObject::CanBeMoved() const { return !_isBeingMoved && !Player().GetGrabHandler()->CurrentGrabbableItem(); }
+bool FurnitureObject::CanBeMoved() const {
+    return !_isBeingMoved && !Player().GetGrabHandler()->CurrentGrabbableItem();
+}
 
 void FurnitureObject::HandleForceMoving() {
     HandleStartMoving();
@@ -138,10 +142,12 @@ void FurnitureObject::ForceSnap() const { GetNode().SetPosition(TrySnap(GetNode(
 
 void FurnitureObject::FacePlayer() const {
     Node& node = GetNode();
-    const float heading = ToEuler(LookRotation(Horizontal(Player().GetCameraTransform().Position() - node.Position()))).y;
+    const float heading =
+        ToEuler(LookRotation(Horizontal(Player().GetCameraTransform().Position() - node.Position()))).y;
     const int quarters = RoundHalfToEven(heading / QuarterTurn);
     const Vec3 angles = node.EulerAngles();
-    node.SetRotation(FromEuler({0, quarters % 2 == 1 ? static_cast<float>(quarters) * QuarterTurn : angles.y, angles.z}));
+    node.SetRotation(
+        FromEuler({0, quarters % 2 == 1 ? static_cast<float>(quarters) * QuarterTurn : angles.y, angles.z}));
 }
 
 bool FurnitureObject::CanBePlaced() const {

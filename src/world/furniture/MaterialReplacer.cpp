@@ -9,12 +9,14 @@ void MaterialReplacer::CollectRenderers() {
 }
 
 void MaterialReplacer::ReplaceMaterials(const SharedMaterial& newMaterial) const {
-    for (const auto& [renderer, materials] : _renderersData) renderer->SetMaterials(std::vector(materials.size(), newMaterial));
+    for (const auto& [renderer, materials] : _renderersData)
+        renderer->SetMaterials(std::vector(materials.size(), newMaterial));
 }
 
 void MaterialReplacer::SetMaterialsColor(Color color) const {
     for (const RendererData& data : _renderersData) {
-        for (int index = 0; index < data.Renderer->MaterialCount(); ++index) data.Renderer->OwnMaterial(index).SetColor(color);
+        for (int index = 0; index < data.Renderer->MaterialCount(); ++index)
+            data.Renderer->OwnMaterial(index).SetColor(color);
     }
 }
 

@@ -100,7 +100,8 @@ void PrisonerNpc::HandlePaperPriceCloud(bool isEnabled) {
     if (isEnabled && !_sellableItemObject) return;
     _paperPriceCloud->SetShown(isEnabled);
     if (!isEnabled) return;
-    _paperPriceCloud->SetText(PriceText(_sellableItemObject->GetItemCost(false), _sellableItemObject->GetItemCost(true)));
+    _paperPriceCloud->SetText(
+        PriceText(_sellableItemObject->GetItemCost(false), _sellableItemObject->GetItemCost(true)));
 }
 
 Routine PrisonerNpc::Idle(bool wasSleeping) {
@@ -125,7 +126,8 @@ Routine PrisonerNpc::Idle(bool wasSleeping) {
         Play("Idle");
     }
 
-    if (_prisonerCell && IsGameInitialized() && !Prison().IsDinnerTime()) _prisonerCell->HandleCellDoors(false, false, true);
+    if (_prisonerCell && IsGameInitialized() && !Prison().IsDinnerTime())
+        _prisonerCell->HandleCellDoors(false, false, true);
     co_await Seconds{IdleCycle};
     HandlePrisonerState(PrisonerState::Idling, true);
 }

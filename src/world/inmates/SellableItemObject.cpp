@@ -63,7 +63,8 @@ void SellableItemObject::ShowPriceCloud(bool isShown) const {
 void SellableItemObject::Interact(InteractionActionType action) {
     if (!CanBeInteracted()) return;
     BaseInteractableObject::Interact(action);
-    if (action == InteractionActionType::Buy || (action == InteractionActionType::BuyForLater && AreHandsFreeToCarry())) {
+    if (action == InteractionActionType::Buy ||
+        (action == InteractionActionType::BuyForLater && AreHandsFreeToCarry())) {
         HandleBuy(action);
         ReportInteraction(InteractionActionType::Buy);
     }
@@ -91,7 +92,8 @@ Task<> SellableItemObject::ReloadSellableItem(std::function<void()> actionAfterB
     const int level = upgrade.IsMaxLevel() ? 0 : upgrade.UpgradeLevel() + 1;
     _currentUpgradeLevelData = upgrade.GetUpgradeData()->GetUpgradeLevelDatas().at(static_cast<std::size_t>(level));
     _itemCost = _currentUpgradeLevelData.UpgradeCost;
-    const Ref<Node> model = co_await _currentUpgradeLevelData.UpgradeVisualItemTemplateReference.InstantiateAsync(&GetNode());
+    const Ref<Node> model =
+        co_await _currentUpgradeLevelData.UpgradeVisualItemTemplateReference.InstantiateAsync(&GetNode());
     ShowModel(*model);
 }
 
@@ -115,7 +117,8 @@ void SellableItemObject::HandleBuy(InteractionActionType action) {
     const int price = GetItemCost(true);
     const Ref<PlayerManager> player = PlayerManager::Instance();
     const Ref<PaperObject> paper = Player().GetPaperObject();
-    if (!player->CanPlayerBuy(PlayerCurrencyType::ToiletPaper, static_cast<float>(price)) || paper->IsAnimPlaying()) return;
+    if (!player->CanPlayerBuy(PlayerCurrencyType::ToiletPaper, static_cast<float>(price)) || paper->IsAnimPlaying())
+        return;
 
     EnergyHandler& energy = *Player().GetEnergyHandler();
     const bool refills = _upgradeType == UpgradeType::EnergyRestoreUpgrade && action != InteractionActionType::BuyForLater;

@@ -17,7 +17,9 @@ void DummyFurnitureObject::Describe(Fields& fields) {
     fields.Required("furnitureId", _furnitureId);
 }
 
-const FurnitureDataSO* DummyFurnitureObject::GetFurnitureData() const { return Resources().GetFurnitureDataById(_furnitureId); }
+const FurnitureDataSO* DummyFurnitureObject::GetFurnitureData() const {
+    return Resources().GetFurnitureDataById(_furnitureId);
+}
 
 std::string DummyFurnitureObject::GetObjectDescription() const {
     using enum FurnitureStatType;

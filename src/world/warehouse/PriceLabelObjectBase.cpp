@@ -17,7 +17,9 @@ void PriceLabelObjectBase::Describe(Fields& fields) {
     fields.Required("priceText", _priceText);
 }
 
-void PriceLabelObjectBase::Offer(Operations& operations) { operations.Add("TryBuy", this, &PriceLabelObjectBase::TryBuy); }
+void PriceLabelObjectBase::Offer(Operations& operations) {
+    operations.Add("TryBuy", this, &PriceLabelObjectBase::TryBuy);
+}
 
 void PriceLabelObjectBase::OnEnable() {
     GameManager::e_OnGameInitialized.SubscribeWhileEnabled(this, &PriceLabelObjectBase::InitializeLabel);

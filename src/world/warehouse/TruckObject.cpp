@@ -83,9 +83,9 @@ void TruckObject::PlayCutscene() {
     Port<IScreens>()->HandleMainCanvas(false);
     _cutsceneCamera->SetActive(true);
     TweenPosition(*_cutsceneCamera, _cutsceneCameraTargetPos->Position(), CameraTravel).ThenKillTweens();
-    TweenPositionY(*_garageDoors, _closedDoorsPosition.y + DoorRise, DoorTravel).SetDelay(DoorDelay).OnComplete(this, [] {
-        BehindOverlay(Localized("ui_busted"), ShowEnding);
-    });
+    TweenPositionY(*_garageDoors, _closedDoorsPosition.y + DoorRise, DoorTravel)
+        .SetDelay(DoorDelay)
+        .OnComplete(this, [] { BehindOverlay(Localized("ui_busted"), ShowEnding); });
 }
 
 } // namespace underbunk

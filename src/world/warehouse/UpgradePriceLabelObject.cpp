@@ -23,7 +23,9 @@ std::string UpgradePriceLabelObject::GetObjectName() const {
     return IsSoldOut() ? std::string() : Localized(LevelOnSale().UpgradeNameKey);
 }
 
-float UpgradePriceLabelObject::GetItemPrice() const { return IsSoldOut() ? 0 : static_cast<float>(LevelOnSale().UpgradeCost); }
+float UpgradePriceLabelObject::GetItemPrice() const {
+    return IsSoldOut() ? 0 : static_cast<float>(LevelOnSale().UpgradeCost);
+}
 
 void UpgradePriceLabelObject::InitializeLabel() {
     PriceLabelObjectBase::InitializeLabel();

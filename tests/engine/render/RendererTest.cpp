@@ -30,7 +30,10 @@ protected:
     static MeshRenderer& AddSquare(Vec3 position, Color color) {
         const auto mesh = std::make_shared<Mesh>();
         const Vec3 normal = -Axis::Forward;
-        mesh->Set({{{-0.5f, -0.5f, 0}, normal}, {{-0.5f, 0.5f, 0}, normal}, {{0.5f, -0.5f, 0}, normal}, {{0.5f, 0.5f, 0}, normal}},
+        mesh->Set({{{-0.5f, -0.5f, 0}, normal},
+                   {{-0.5f, 0.5f, 0}, normal},
+                   {{0.5f, -0.5f, 0}, normal},
+                   {{0.5f, 0.5f, 0}, normal}},
                   {0, 1, 2, 2, 1, 3});
         Node& node = Scenes::CreateNode("Square");
         node.SetPosition(position);
@@ -53,7 +56,9 @@ protected:
     }
 };
 
-MATCHER_P(IsMostly, channel, "") { return arg[channel] > 60 + std::max(arg[(channel + 1) % 3], arg[(channel + 2) % 3]); }
+MATCHER_P(IsMostly, channel, "") {
+    return arg[channel] > 60 + std::max(arg[(channel + 1) % 3], arg[(channel + 2) % 3]);
+}
 
 constexpr int RedChannel = 0;
 constexpr int GreenChannel = 1;
@@ -61,7 +66,8 @@ constexpr int BlueChannel = 2;
 
 TEST_F(Drawing, ASignStaysSharpInALowPictureAndHidesBehindWhatIsBeforeIt) {
     Quality::SetLevel(0);
-    Build(R"({"name": "Sign", "position": [0, 1, 4], "components": {"WorldCanvas": {"size": [2000, 800]}, "Image": {"color": "#0000FF"}}})");
+    Build(
+        R"({"name": "Sign", "position": [0, 1, 4], "components": {"WorldCanvas": {"size": [2000, 800]}, "Image": {"color": "#0000FF"}}})");
     AddSquare({0, 1, 4.002f}, Colors::Black).GetNode().SetLocalScale(20);
     AddSquare({-1, 1, 3}, Colors::Red);
     AddSquare({2, 1, 6}, Colors::Green).GetNode().SetLayer(LayerByName("HeldTool"));
@@ -95,7 +101,8 @@ TEST_F(Drawing, RepeatsShareADrawAndWhatIsOutOfSightCostsNone) {
     stool.Instantiate(nullptr, Pose{{0, 0, 5}});
     const int triangles = CountsOfAFrame().triangles - empty.triangles;
 
-    for (int index = 1; index < 30; ++index) stool.Instantiate(nullptr, Pose{{0.05f * static_cast<float>(index), 0, 5}});
+    for (int index = 1; index < 30; ++index)
+        stool.Instantiate(nullptr, Pose{{0.05f * static_cast<float>(index), 0, 5}});
     for (const Vec3& unseen : {Vec3(0, 0, -3), Vec3(20, 0, 5), Vec3(0, 9, 5)}) stool.Instantiate(nullptr, Pose{unseen});
     stool.Instantiate(nullptr, Pose{{0, 0, 4}}).GetComponent<MeshRenderer>()->SetEnabled(false);
 

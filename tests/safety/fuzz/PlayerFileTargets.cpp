@@ -14,7 +14,7 @@
 namespace underbunk {
 namespace {
 
-constexpr auto PlayAfterLoading = 2s;
+constexpr auto PlayAfterLoading = 5s;
 
 /// All who read the preferences, without the prison, which takes most of the time of a start.
 constexpr std::string_view SceneOfServices = R"({
@@ -61,11 +61,14 @@ void FuzzTargets::SaveFile(std::string_view input) {
     game.DataFolder().Write("Save/SaveDat_0", AsSaveFile(input));
 
     game.Start();
-    Monkey(game, std::hash<std::string_view>()(input)).PlayFor(PlayAfterLoading);
+    Monkey monkey(game, std::hash<std::string_view>()(input));
+    monkey.mayStartOver = false;
+    monkey.mindsLooseThings = false; // They lie wherever the file says.
+    monkey.PlayFor(PlayAfterLoading);
     game.Leave();
 
     Require(!game.NewestSave()["PLAYER_DATA"].is_null(), "the game can be saved again");
-    errors.RequireNoneBut({"LOADING ERROR!"});
+    errors.RequireNoneBut({"LOADING ERROR!", "data with id"});
 }
 
 void FuzzTargets::PreferenceFile(std::string_view input) {

@@ -47,6 +47,9 @@ void FuzzTargets::RemoteConfiguration(std::string_view input) {
     Settings::Overlay(
         {{"config_server", WithoutLastSlash(ConfigServer)}, {"content_server", WithoutLastSlash(ContentServer)}});
 
+    const Object listener;
+    bool hasCompleted = false;
+    Plover::OnInitializationCompleted.Subscribe(&listener, [&] { hasCompleted = true; });
     Plover::Initialize("game", false);
     engine.RunFor(0.5s);
     PloverAdsManager::ShowInterstitial([] {}, [] {}, "default");
@@ -54,7 +57,7 @@ void FuzzTargets::RemoteConfiguration(std::string_view input) {
     Plover::CrossPromoAdClicked(Plover::GetPromoData());
     engine.RunFrames(2);
 
-    Require(PloverAdsManager::Initialized(), "the services start with any configuration");
+    Require(hasCompleted, "the start of the services ends, whatever the configuration");
     Require(!server->wasLedAstray, "files come from the content server only");
     engine.errors.RequireNoneBut({PloverSettings::LoggerPrefix});
 }

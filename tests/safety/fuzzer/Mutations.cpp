@@ -15,7 +15,7 @@ constexpr std::size_t RoomToGrow = 32;
 int IndexBelow(std::size_t count, RandomStream& random) { return random.Range(0, static_cast<int>(count)); }
 
 Json AwkwardNumber(RandomStream& random) {
-    static const Json numbers = ParseJson("[0, 1, -1, -2, 0.5, 1e-40, 86399, 86400, 16777216, 2147483647, -2147483648,"
+    static const Json numbers = ParseJson("[0, 1, -1, -2, 0.5, 1e-40, 86399, 86400, 1e9, -1e9, 2147483647, -2147483648,"
                                           " 4294967295, 9223372036854775807, 1e12, 3e38, -3e38, 1e300]");
     return random.Range(0, 3) == 0 ? Json(random.Range(0, 32)) : numbers[IndexBelow(numbers.size(), random)];
 }

@@ -12,6 +12,8 @@
 #include "safety/support/Require.h"
 #include "support/driver/Wayfinding.h"
 #include "world/cell/CarpetObject.h"
+#include "world/environment/EnvironmentManager.h"
+#include "world/prison/PrisonBuilding.h"
 
 #include <numeric>
 
@@ -20,6 +22,8 @@ namespace {
 
 constexpr auto LongestCutScene = 30s;
 constexpr int FramesBetweenSearches = 60;
+constexpr float FarFromHome = 6;
+constexpr std::size_t NearbyCount = 8;
 constexpr int FingerCount = 4;
 
 constexpr std::array Keys{"w", "a", "s", "d", "e", "q", "r", "space", "escape", "delete", "backquote"};
@@ -73,7 +77,7 @@ void Monkey::StepFrame() {
         throw std::runtime_error("A new game has begun");
     }
     Invariants::RequireOfPlayer();
-    if (_framesLeft % FramesBetweenSearches == 0) Invariants::RequireOfBodies();
+    if (mindsLooseThings && _framesLeft % FramesBetweenSearches == 0) Invariants::RequireOfBodies();
     if (_goal && !*_goal) throw std::runtime_error("What he went for is gone");
 }
 
@@ -104,7 +108,7 @@ void Monkey::PressButton() {
     const std::vector<Node*> controls = ReachableControls();
     if (controls.empty()) return RunFor(UpTo(0.5s));
     Node& control = *AnyOf(controls);
-    if (control.Name() == "StartOverButton" && !(mayStartOver && OneIn(8))) return;
+    if (control.Name() == "StartOverButton" && !(mayStartOver && OneIn(20))) return;
 
     ++_deeds["Press " + control.Name()];
     const Vec2 point = PointOn(control);
@@ -157,12 +161,15 @@ void Monkey::QuitAndComeBack() {
 void Monkey::UseSomething() {
     std::vector<Node*> objects = UsableObjects();
     if (objects.empty()) return;
-    if (!OneIn(3)) objects.resize(std::min<std::size_t>(objects.size(), 6));
-    Node& object = *AnyOf(objects);
+    if (!OneIn(4)) objects.resize(std::min(objects.size(), NearbyCount));
+    // Of a few, the one that he has tried least: the guard is not there as often as the bed.
+    Node& object = *std::ranges::min({AnyOf(objects), AnyOf(objects), AnyOf(objects)}, {},
+                                     [&](const Node* node) { return _tries[node->Name()]; });
+    ++_tries[object.Name()];
     _goal = &object;
 
     // Doors and the guard would keep him from most of the prison for most of the time.
-    if (const std::optional<Vec3> place = OneIn(3) ? PlaceBeside(object) : std::nullopt) _player.PlaceAt(*place);
+    if (const std::optional<Vec3> place = OneIn(4) ? PlaceBeside(object) : std::nullopt) _player.PlaceAt(*place);
     _player.AimAt(object);
     const InteractionActions actions = object.GetComponent<IInteractable>()->GetInteractionActions();
     if (actions.empty()) return;
@@ -175,9 +182,9 @@ void Monkey::UseSomething() {
 
 void Monkey::DigAround() {
     if (!Wayfinding::IsUnderground(TestPlayer::Feet())) {
+        if (glm::length(TestPlayer::Feet()) > FarFromHome) _player.PlaceAt("SpawnSpot");
         if (Player().GetDigHandler()->IsToolHidden()) _player.Use("Bed", InteractionActionType::TakeTool);
-        if (!Scenes::FindComponent<CarpetObject>()->IsOpened())
-            _player.Use("Carpet", InteractionActionType::RollCarpet);
+        if (!Prison().GetPlayerCellCarpet()->IsOpened()) _player.Use("Carpet", InteractionActionType::RollCarpet);
         _player.WalkTo(Axis::Down);
     }
     for (int strokes = _random.Range(1, 12); strokes > 0; --strokes) {

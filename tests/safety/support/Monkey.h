@@ -22,6 +22,8 @@ public:
 
     /// Whether he may also restart the program and begin a new game.
     bool mayStartOver = true;
+    /// Whether they too have to stay inside the world.
+    bool mindsLooseThings = true;
 
 private:
     struct Move {
@@ -59,7 +61,8 @@ private:
     RandomStream _random;
     TestPlayer _player{*this};
     int _framesLeft = 0;
-    std::optional<Ref<Node>> _goal; ///< What he is on his way to use.
+    std::optional<Ref<Node>> _goal;    ///< What he is on his way to use.
+    std::map<std::string, int> _tries; ///< By the name of the object.
     std::map<std::string, int> _deeds;
 };
 

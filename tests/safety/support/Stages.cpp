@@ -39,4 +39,17 @@ Save Stages::LateGame() {
         .With("PLAYER_CELL_UPGRADE_LEVEL", 1);
 }
 
+Save Stages::MarketDay() {
+    return LateGame()
+        .With("IS_TOOL_HIDDEN", 1)
+        .With("ITEMS_ON_TABLE", std::vector{1, 2, 3})
+        .With("DIRT_MOUND_LEVEL", 1)
+        .With("SPAWNED_FOODS",
+              ParseJson(R"([{"FoodId": 1, "FoodPos": {"XValue": 1.2, "YValue": 0.95, "ZValue": -2.6}}])"))
+        .With("Furniture_Data", ParseJson(R"([
+            {"FurnitureId": 5, "FurniturePos": {"XValue": -1, "YValue": 0, "ZValue": 3}},
+            {"FurnitureId": 9, "FurniturePos": {"XValue": 1, "YValue": 0, "ZValue": 3}}
+        ])"));
+}
+
 } // namespace underbunk

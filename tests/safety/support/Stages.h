@@ -9,5 +9,7 @@ namespace underbunk::Stages {
 Save FirstStrokes();
 /// The tutorial is over; he has a shovel, the keys, things to throw, and plenty to spend.
 Save LateGame();
+/// A late game with nothing for the guard to find: the cell is furnished, and the table laid for a sale.
+Save MarketDay();
 
 } // namespace underbunk::Stages

@@ -21,7 +21,8 @@ namespace {
 /// Filtering straight alpha would draw a fringe round every sprite.
 Bitmap Premultiplied(Bitmap picture) {
     for (auto pixel = picture.pixels.begin(); pixel != picture.pixels.end(); pixel += 4) {
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * pixel[3] / 255);
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * pixel[3] / 255);
     }
     return picture;
 }

@@ -30,7 +30,9 @@ void UseDepthRangeOf(const Camera& camera) {
 
 std::vector<Camera*> CamerasInOrder() {
     std::vector<Camera*> cameras = Camera::AllLive();
-    std::erase_if(cameras, [](const Camera* camera) { return camera->ClearsDepthOnly() && camera->GetView().Layers().bits == 0; });
+    std::erase_if(cameras, [](const Camera* camera) {
+        return camera->ClearsDepthOnly() && camera->GetView().Layers().bits == 0;
+    });
     std::ranges::sort(cameras, {}, &Camera::Order);
     return cameras;
 }
@@ -123,7 +125,8 @@ void FramePainter::Present(glm::ivec2 screenSize) const {
     (_resolved ? *_resolved : *_picture).CopyToScreen(screenSize);
 }
 
-void FramePainter::PaintOverWorld(const Camera& camera, glm::ivec2 screenSize, const std::vector<IRenderPass*>& passes) const {
+void FramePainter::PaintOverWorld(const Camera& camera, glm::ivec2 screenSize,
+                                  const std::vector<IRenderPass*>& passes) const {
     const StretchedDepth depth{&_depth.value(), Vec2(_picture->Size()) / Vec2(screenSize)};
     UseDepthRangeOf(camera);
     for (IRenderPass* pass : passes) {
