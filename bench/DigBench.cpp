@@ -1,3 +1,5 @@
+#include "LateGame.h"
+#include "Stopwatch.h"
 #include "app/types/Types.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -10,14 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace underbunk {
 namespace {
 
 constexpr float StrokeRadius = 0.5f;
 constexpr float BlastRadius = 1.5f;
-constexpr int LongTunnelStrokes = 5000;
 
 /// The shipped terrain, alone in an Engine.
 class DigSite {
@@ -38,7 +37,7 @@ public:
     /// Keeps to the lower half, so that the ground above stays fresh.
     void DigLongTunnel() {
         Vec3 face(0, -8, 0);
-        for (int stroke = 0; stroke < LongTunnelStrokes; ++stroke) {
+        for (int stroke = 0; stroke < LateGame::LongTunnelStrokes; ++stroke) {
             face = glm::clamp(face + PointBetween(Vec3(-0.4f), Vec3(0.4f)), Vec3(-4, -10, -4), Vec3(4, -6.5f, 4));
             Apply({.position = face, .size = StrokeRadius});
             Terrain::Persist();
@@ -49,10 +48,10 @@ public:
     void TimeCuts(benchmark::State& state, float radius, bool shouldPersist) {
         for ([[maybe_unused]] const auto& iteration : state) {
             const Vec3 position = PointBetween({-3, -3.5f, -3}, {3, -0.125f, 3});
-            const auto start = std::chrono::steady_clock::now();
-            Apply({.position = position, .size = radius});
-            if (shouldPersist) Terrain::Persist();
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            state.SetIterationTime(SecondsTakenBy([&] {
+                Apply({.position = position, .size = radius});
+                if (shouldPersist) Terrain::Persist();
+            }));
             Apply({.position = position, .action = TerrainAction::Reset, .size = radius + 1});
         }
     }

@@ -59,10 +59,12 @@ Vertex MakeVertex(const DirtField& field, Voxel cell) {
     Corners corners{};
     for (int corner = 0; corner < 8; ++corner) corners[corner] = field.At(cell + CornerOffset(corner));
     Vec3 position = Vec3(cell) + CrossingWithin(corners);
-    // The outermost vertices lie on the box's sides, so that the dirt meets what stands round it.
+    // The outermost vertices lie just within the walls round the box: the dirt meets them, and does not flicker on
+    // them.
+    constexpr float IntoWall = 0.65f;
     for (const int axis : {0, 2}) {
-        if (cell[axis] == 0) position[axis] = -0.5f;
-        if (cell[axis] == LastSample[axis] - 1) position[axis] = static_cast<float>(LastSample[axis]) + 0.5f;
+        if (cell[axis] == 0) position[axis] = -IntoWall;
+        if (cell[axis] == LastSample[axis] - 1) position[axis] = static_cast<float>(LastSample[axis]) + IntoWall;
     }
     Vertex vertex{field.ToWorld(position), NormalWithin(corners)};
     vertex.color[3] = OpennessAt(field, cell);

@@ -3,14 +3,15 @@
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/io/Fields.h"
+#include "engine/terrain/DirtOccluder.h"
 
 #include <utility>
 
 namespace underbunk {
 namespace {
 
-/// Three by three across, so that a shaft down the middle stays within one column of chunks.
-constexpr Voxel ChunkSize{22, 23, 22};
+/// Smaller chunks are hidden by the dirt more often and meshed sooner, but each is a draw and a collider.
+constexpr Voxel ChunkSize{13, 15, 13};
 
 const EngineLocal<Ref<Terrain>> LoadedTerrain;
 
@@ -59,6 +60,7 @@ void Terrain::Awake() {
     *LoadedTerrain = this;
     _store.emplace().Load(*_field);
     CreateChunks();
+    GetNode().AddComponent<DirtOccluder>(_field);
 }
 
 void Terrain::Update() {

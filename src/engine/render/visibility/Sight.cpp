@@ -11,10 +11,15 @@ Bounds CoreOf(const Bounds& bounds) {
     return {bounds.center, glm::max(bounds.extents - Overhang, 0.0f)};
 }
 
+bool IsOccluded(const Bounds& bounds) {
+    return std::ranges::any_of(Occluder::AllLive(), [&](const Occluder* occluder) { return occluder->Hides(bounds); });
+}
+
 } // namespace
 
 Sight::Sight(const View& view, const FloorPlan* plan) : _view(view), _plan(plan) {
     if (!_plan) return;
+    for (Occluder* occluder : Occluder::AllLive()) occluder->LookFrom(view.Eye().position);
     // In a doorway the eye is in both rooms.
     const Bounds eye{view.Eye().position, Vec3(0.1f)};
     for (const FloorPlan::Box& room : _plan->Rooms()) {
@@ -26,7 +31,7 @@ void Sight::LookInto(const FloorPlan::Box& room, const View& view, std::vector<c
     _glimpses.push_back({room.GetBounds(), view});
     wayHere.push_back(&room);
     for (const FloorPlan::Box& opening : _plan->Openings()) {
-        if (!opening.GetBounds().Intersects(room.GetBounds())) continue;
+        if (!opening.GetBounds().Intersects(room.GetBounds()) || IsOccluded(opening.GetBounds())) continue;
         const std::optional<View> narrowed = view.Through(opening.GetBounds());
         if (!narrowed) continue;
         for (const FloorPlan::Box& next : _plan->Rooms()) {
@@ -41,9 +46,13 @@ bool Sight::Shows(int layer, const Bounds& bounds) const {
     if (_glimpses.empty()) return true;
 
     const Bounds core = CoreOf(bounds);
-    const auto isGlimpsed = [&](const Glimpse& glimpse) { return glimpse.room.Intersects(core) && glimpse.view.MaySee(bounds); };
+    const auto isGlimpsed = [&](const Glimpse& glimpse) {
+        return glimpse.room.Intersects(core) && glimpse.view.MaySee(bounds);
+    };
     const auto holdsIt = [&](const FloorPlan::Box& room) { return room.GetBounds().Intersects(core); };
-    return std::ranges::any_of(_glimpses, isGlimpsed) || std::ranges::none_of(_plan->Rooms(), holdsIt);
+    const bool isWalledOff =
+        std::ranges::none_of(_glimpses, isGlimpsed) && std::ranges::any_of(_plan->Rooms(), holdsIt);
+    return !isWalledOff && !IsOccluded(bounds);
 }
 
 } // namespace underbunk

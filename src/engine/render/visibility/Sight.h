@@ -2,12 +2,13 @@
 
 #include "engine/render/camera/View.h"
 #include "engine/render/visibility/FloorPlan.h"
+#include "engine/render/visibility/Occluder.h"
 
 #include <vector>
 
 namespace underbunk {
 
-/// What a view shows, less what the walls of a FloorPlan hide. Good for the current frame only.
+/// What a view shows, less what the walls of a FloorPlan and the Occluders hide. Good until the next is made.
 class Sight {
 public:
     /// Without a plan it is the whole view.

@@ -1,0 +1,39 @@
+#include "LateGame.h"
+#include "Stopwatch.h"
+#include "core/saves/GameSerializationSystem.h"
+#include "engine/terrain/Terrain.h"
+
+#include <benchmark/benchmark.h>
+
+namespace underbunk {
+namespace {
+
+/// A frame that ends with a save.
+void SaveInPlay(benchmark::State& state) {
+    LateGame late;
+    for ([[maybe_unused]] const auto& iteration : state) {
+        SaveGame();
+        late.game.RunFrames(1);
+    }
+    late.RequireNoErrors();
+}
+
+/// The one Persist in thousands that writes the tunnel's journal anew.
+void Compaction(benchmark::State& state) {
+    LateGame late;
+    for ([[maybe_unused]] const auto& iteration : state) {
+        for (int carve = 0; carve < TunnelStore::CarveLimit; ++carve) {
+            const TerrainAction action = carve % 2 == 0 ? TerrainAction::Dig : TerrainAction::Reset;
+            Terrain::RequestCarve({.position = {3.9f, -0.2f, 3.9f}, .action = action, .size = 0.1f});
+            late.game.RunFrames(1);
+        }
+        state.SetIterationTime(SecondsTakenBy(Terrain::Persist));
+    }
+    late.RequireNoErrors();
+}
+
+BENCHMARK(SaveInPlay)->Name("Disk/Save")->UseRealTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compaction)->Name("Disk/Compaction")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace underbunk
