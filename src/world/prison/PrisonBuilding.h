@@ -50,6 +50,7 @@ public:
     Ref<DirtMoundObject> GetDirtMoundObject() const { return _dirtMoundObject; }
     Ref<WarehouseNpc> GetWarehouseNpc() const { return _warehouseNpc; }
     Ref<LetterObject> GetPlayerCellLetter() const { return _cellLetter; }
+    const std::vector<Ref<CellTile>>& GetPlayerCellTiles() const { return _playerCellTiles; }
     /// The one that goes with the player's upgrade.
     Ref<ToiletObject> GetCurrentToilet() const;
 

@@ -73,18 +73,20 @@ void Driver::RunUntil(const Condition& condition, Duration limit, std::source_lo
     throw std::runtime_error(fmt::format("{}:{}: waited {} s in vain", caller.file_name(), caller.line(), limit.count()));
 }
 
-void Driver::FingerDown(int finger, Vec2 position) {
-    InputFeed::Finger({finger, FingerPhase::Down, position});
-    StepFrame();
+void Driver::FingerDown(int finger, Vec2 position) { Touch({finger, FingerPhase::Down, position}); }
+
+void Driver::FingerMove(int finger, Vec2 position) { Touch({finger, FingerPhase::Moved, position}); }
+
+void Driver::FingerUp(int finger, Vec2 position) { Touch({finger, FingerPhase::Up, position}); }
+
+void Driver::LiftFingers() {
+    for (const auto& [finger, position] : std::exchange(_fingersDown, {})) InputFeed::Finger({finger, FingerPhase::Up, position});
 }
 
-void Driver::FingerMove(int finger, Vec2 position) {
-    InputFeed::Finger({finger, FingerPhase::Moved, position});
-    StepFrame();
-}
-
-void Driver::FingerUp(int finger, Vec2 position) {
-    InputFeed::Finger({finger, FingerPhase::Up, position});
+void Driver::Touch(const FingerEvent& event) {
+    _fingersDown[event.id] = event.position;
+    if (event.phase == FingerPhase::Up) _fingersDown.erase(event.id);
+    InputFeed::Finger(event);
     StepFrame();
 }
 

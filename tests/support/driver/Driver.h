@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <source_location>
 #include <string>
 
 namespace underbunk {
+
+struct FingerEvent;
 
 using namespace std::chrono_literals;
 
@@ -32,6 +35,8 @@ public:
     void FingerDown(int finger, Vec2 position);
     void FingerMove(int finger, Vec2 position);
     void FingerUp(int finger, Vec2 position);
+    /// Lets go with every finger that is still down, as after something was broken off. Takes no frame.
+    void LiftFingers();
 
     /// These use a finger of their own, so others may be down meanwhile.
     void TapAt(Vec2 position) { HoldAt(position, 0s); }
@@ -59,6 +64,9 @@ public:
 
 private:
     virtual void StepFrame() = 0;
+    void Touch(const FingerEvent& event);
+
+    std::map<int, Vec2> _fingersDown;
 };
 
 } // namespace underbunk

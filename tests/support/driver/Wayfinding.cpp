@@ -22,10 +22,6 @@ constexpr float ReachMargin = 0.15f;
 
 LayerMask AllButPlayer() { return LayerMask::AllBut(Player().GetNode().Layer()); }
 
-LayerMask WhatStopsHim() {
-    return {AllButPlayer().bits & ~Player().GetRigidbody()->GetProperties().ignoredLayers.bits};
-}
-
 /// Nearest first.
 std::vector<Vec3> PlacesRound(Vec3 centre, std::initializer_list<float> radii) {
     std::vector<Vec3> places;
@@ -62,6 +58,10 @@ float LengthOfWayTo(Vec3 place) {
 } // namespace
 
 Vec3 Feet() { return Player().Position() + Axis::Down * PlayerObject::OriginHeight; }
+
+LayerMask WhatStopsHim() {
+    return {AllButPlayer().bits & ~Player().GetRigidbody()->GetProperties().ignoredLayers.bits};
+}
 
 bool IsUnderground(Vec3 place) { return place.y < -StepHeight; }
 

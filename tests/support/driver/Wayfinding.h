@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
 
 #include <optional>
@@ -10,6 +11,8 @@
 namespace underbunk::Wayfinding {
 
 Vec3 Feet();
+/// He walks through what is loose.
+LayerMask WhatStopsHim();
 bool IsUnderground(Vec3 place);
 /// There is floor under the place, and room for a body over it.
 bool CanStandAt(Vec3 place);

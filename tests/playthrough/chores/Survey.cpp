@@ -1,0 +1,94 @@
+#include "playthrough/chores/Survey.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/terrain/Terrain.h"
+#include "engine/terrain/TerrainChunk.h"
+#include "player/PlayerManager.h"
+#include "player/finds/CoffinObject.h"
+#include "support/driver/TestPlayer.h"
+#include "support/driver/Wayfinding.h"
+
+namespace underbunk::Survey {
+namespace {
+
+constexpr float BodyRadius = 0.33f;
+constexpr float ShaftRadius = 0.45f;
+constexpr float FarthestSight = 12;
+
+/// Looks through finds and the player, but through nothing else.
+std::optional<Vec3> DirtAlong(const Ray& ray, float distance) {
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray, distance, Wayfinding::WhatStopsHim());
+    return hit && hit->collider.As<TerrainChunk>() ? std::optional(hit->point) : std::nullopt;
+}
+
+/// Keeps the point that costs least.
+template <class Cost>
+void KeepBetter(std::optional<Vec3>& best, std::optional<Vec3> point, Cost cost) {
+    if (point && (!best || cost(*point) < cost(*best))) best = point;
+}
+
+float DistanceFromEyes(Vec3 point) { return glm::distance(point, Eyes()); }
+
+/// The nearest that a strip of his body meets on the way to the place.
+std::optional<Vec3> DirtAtHeights(std::initializer_list<float> heights, Vec3 place) {
+    const Vec3 way = Horizontal(place - TestPlayer::Feet());
+    const Vec3 heading = glm::normalize(way);
+    const Vec3 side = glm::cross(Axis::Up, heading);
+    std::optional<Vec3> nearest;
+    for (const float height : heights) {
+        for (const float offset : {0.0f, -0.15f, 0.15f, -0.29f, 0.29f}) {
+            const Vec3 from = TestPlayer::Feet() + Axis::Up * height + side * offset;
+            KeepBetter(nearest, DirtAlong({from, heading}, glm::length(way) + BodyRadius), DistanceFromEyes);
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+Vec3 Eyes() { return Player().GetCameraTransform().Position(); }
+
+std::optional<Vec3> DirtInLineWith(Vec3 point) {
+    return DirtAlong({Eyes(), glm::normalize(point - Eyes())}, DistanceFromEyes(point) + Unevenness);
+}
+
+std::optional<Vec3> DirtOnTheWayTo(Vec3 place) {
+    return DirtAtHeights({0.35f, 0.5f, 0.7f, 0.9f, 1.1f, 1.3f, 1.5f, 1.65f, 1.78f}, place);
+}
+
+bool IsKerbOnTheWayTo(Vec3 place) { return DirtAtHeights({0.14f, 0.24f}, place).has_value(); }
+
+std::optional<Vec3> HighestDirtInShaft() {
+    std::optional<Vec3> highest = DirtAlong({{}, Axis::Down}, FarthestSight);
+    for (int yaw = 0; yaw < 360; yaw += 30) {
+        const Vec3 rim = FromEuler({0, yaw, 0}) * Axis::Forward * ShaftRadius;
+        KeepBetter(highest, DirtAlong({rim, Axis::Down}, FarthestSight), [](Vec3 point) { return -point.y; });
+    }
+    return highest;
+}
+
+std::optional<Vec3> NearestWall(float floor) {
+    std::optional<Vec3> nearest;
+    for (int yaw = 0; yaw < 360; yaw += 15) {
+        for (const int pitch : {-30, -15, 0, 10, 20, 35, 50}) {
+            const std::optional<Vec3> dirt = DirtAlong({Eyes(), FromEuler({pitch, yaw, 0}) * Axis::Forward}, FarthestSight);
+            if (!dirt || dirt->y < floor + Unevenness) continue;
+            KeepBetter(nearest, dirt, [](Vec3 point) { return DistanceFromEyes(point) + 2 * point.y; });
+        }
+    }
+    return nearest;
+}
+
+std::optional<Vec3> DirtOnLid(CoffinObject& coffin) {
+    const Bounds lid = coffin.GetNode().Find("Cross")->GetComponent<MeshRenderer>()->WorldBounds();
+    std::optional<Vec3> deepest;
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+        for (const float z : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+            KeepBetter(deepest, lid.center + lid.extents * Vec3(x, 1, z) + Axis::Up * 0.1f, Terrain::SignedDistance);
+        }
+    }
+    return deepest;
+}
+
+} // namespace underbunk::Survey

@@ -1,0 +1,118 @@
+#include "playthrough/chores/Tunnel.h"
+
+#include "engine/terrain/Terrain.h"
+#include "player/digging/DigHandler.h"
+#include "player/finds/CoffinObject.h"
+#include "player/finds/KeyObject.h"
+#include "player/ores/OreEntity.h"
+#include "player/ores/OreHandler.h"
+#include "playthrough/chores/Glance.h"
+#include "playthrough/chores/Survey.h"
+#include "support/driver/Wayfinding.h"
+#include "world/environment/EntitiesManager.h"
+
+namespace underbunk {
+namespace {
+
+constexpr float ArmsLength = 2.2f;
+constexpr float Stride = 0.8f;
+constexpr float Bottomless = -100;
+
+float HardGround() { return Terrain::HardGroundFor(UpgradeValue(UpgradeType::ToolUpgrade)).value_or(Bottomless); }
+
+float DistanceTo(Vec3 point) { return glm::distance(Survey::Eyes(), point); }
+
+bool IsInShaft() { return glm::length(Horizontal(TestPlayer::Feet())) < 0.15f; }
+
+bool IsInSight(Node& object) { return DistanceTo(object.Position()) < 2 * ArmsLength && Wayfinding::AimPoint(object, Survey::Eyes()); }
+
+/// False when he could not dig there.
+bool Strike(Thumbs& thumbs, Vec3 dirt) {
+    if (Glance::Energy() <= 0 || DistanceTo(dirt) > ArmsLength) return false;
+    thumbs.LookAt(dirt);
+    if (!Player().GetDigHandler()->CanDig()) return false;
+    thumbs.Dig();
+    return true;
+}
+
+/// A stride towards the point, or a stroke at what is in the way.
+void Approach(Thumbs& thumbs, Vec3 point) {
+    const Vec3 way = Horizontal(point - TestPlayer::Feet());
+    const Vec3 next = TestPlayer::Feet() + glm::normalize(way) * std::min(glm::length(way), Stride);
+    const std::optional<Vec3> obstacle = Survey::DirtOnTheWayTo(next);
+    if (obstacle && Strike(thumbs, *obstacle)) return;
+    if (Survey::IsKerbOnTheWayTo(next)) thumbs.Hop();
+    thumbs.WalkTo(next);
+}
+
+void DigTowards(Thumbs& thumbs, Vec3 point) {
+    const std::optional<Vec3> dirt = Survey::DirtInLineWith(point);
+    if (!dirt || !Strike(thumbs, *dirt)) Approach(thumbs, point);
+}
+
+bool TakeFind(Thumbs& thumbs) {
+    for (const Ref<OreEntity>& find : EntitiesManager::Instance()->GetOreHandler()->SpawnedOres()) {
+        if (!IsInSight(find->GetNode())) continue;
+        thumbs.Use(find->GetNode(), Action::Take);
+        return true;
+    }
+    return false;
+}
+
+bool DeepenShaft(Thumbs& thumbs, float depth) {
+    const std::optional<Vec3> dirt = Survey::HighestDirtInShaft();
+    if (!dirt || dirt->y < depth + Survey::Unevenness) return false;
+    if (!IsInShaft()) {
+        Approach(thumbs, {});
+    } else if (!Strike(thumbs, *dirt)) {
+        throw std::runtime_error(fmt::format("He cannot reach the dirt in the shaft at {:.2f}", dirt->y));
+    }
+    return true;
+}
+
+void WidenChamber(Thumbs& thumbs, float floor) {
+    const std::optional<Vec3> wall = Survey::NearestWall(floor);
+    if (wall) return DigTowards(thumbs, *wall);
+    throw std::runtime_error("He sees no dirt that his tool would bite");
+}
+
+void DigForKey(Thumbs& thumbs, CoffinObject& coffin) {
+    if (DeepenShaft(thumbs, coffin.GetNode().Position().y + 0.5f)) return;
+    if (const Ref<KeyObject> key = Scenes::FindComponent<KeyObject>()) {
+        return IsInSight(key->GetNode()) ? thumbs.Use(key->GetNode(), Action::Grab) : DigTowards(thumbs, key->GetNode().Position());
+    }
+    const Vec3 lid = coffin.GetNode().Find("Cross")->Position();
+    if (!FindAction(coffin.GetInteractionActions(), Action::Dismantle)) return DigTowards(thumbs, Survey::DirtOnLid(coffin).value_or(lid));
+    if (!IsInSight(coffin.GetNode())) return DigTowards(thumbs, lid);
+    thumbs.Use(coffin.GetNode(), Action::Dismantle);
+    thumbs.Wait(2s);
+}
+
+} // namespace
+
+void WorkInTunnel(Thumbs& thumbs) {
+    if (!Glance::IsInTunnel()) return thumbs.WalkTo(Axis::Down);
+    if (TakeFind(thumbs)) return;
+    if (!Glance::HasKey() && IsToolGoodEnough()) return DigForKey(thumbs, *Scenes::FindComponent<CoffinObject>());
+
+    // The drain is for when there is nothing else left to do.
+    const float floor = Tutorial::IsAt(TutorialStep::Escape) ? HardGround() : std::max(HardGround(), -9.0f);
+    if (!DeepenShaft(thumbs, floor)) WidenChamber(thumbs, floor);
+}
+
+void LeaveTunnel(Thumbs& thumbs) {
+    if (!IsInShaft()) return Approach(thumbs, {});
+    thumbs.Climb();
+}
+
+void ClimbTheLadder(Thumbs& thumbs) {
+    const Node& ladder = TestPlayer::FindObject("Ladder");
+    thumbs.WalkTo(ladder.Position() + ladder.Forward());
+    thumbs.Use("Ladder", Action::Use);
+}
+
+bool IsToolGoodEnough() {
+    return Glance::HasKey() ? HardGround() == Bottomless : HardGround() < Scenes::Find("CoffinSpot")->Position().y;
+}
+
+} // namespace underbunk
