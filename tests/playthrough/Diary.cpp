@@ -22,6 +22,13 @@ bool Diary::IsFault(LogLevel level, std::string_view message) const {
     return isMissingKey || (level == LogLevel::Error && !isExpected);
 }
 
+void Diary::WatchForCatches() {
+    PlayerManager::e_OnPlayerCatched.Subscribe(PlayerManager::Instance().Get(), [this] {
+        ++_catches;
+        Note("caught");
+    });
+}
+
 float Diary::Seconds() const { return static_cast<float>(_frames) * Time::VirtualDeltaTime; }
 
 void Diary::Note(std::string_view event) const {
@@ -38,16 +45,16 @@ void Diary::NoteChanges() {
     for (const UpgradeType type : Glance::UsefulUpgrades) {
         const int level = Upgrade(type).UpgradeLevel();
         if (std::exchange(_levels.try_emplace(type, PlayerUpgrade::NotOwned).first->second, level) == level) continue;
-        Note(fmt::format("{} {}, with {} rolls and {} cash left", EnumName(type), level, Glance::Paper(), Glance::Cash()));
+        Note(fmt::format("{} {}, with {} rolls and {} cash left", EnumName(type), level, Glance::Paper(),
+                         Glance::Cash()));
     }
-    if (std::exchange(_isBusted, Glance::IsBusted()) || !_isBusted) return;
-    ++_busts;
-    Note("busted");
+    if (!std::exchange(_isBusted, Glance::IsBusted()) && _isBusted) Note("busted");
 }
 
 bool Diary::Conclude(bool hasEscaped) const {
-    fmt::print("{} after {:.1f} minutes of play, with {} restarts, {} busts and {} faults in the log\n",
-               hasEscaped ? "Escaped" : "STUCK at objective " + NameOf(Glance::Step()), Seconds() / 60, _restarts, _busts, _faults);
+    fmt::print("{} after {:.1f} minutes of play, with {} restarts, {} catches and {} faults in the log\n",
+               hasEscaped ? "Escaped" : "STUCK at objective " + NameOf(Glance::Step()), Seconds() / 60, _restarts,
+               _catches, _faults);
     return hasEscaped && _faults == 0;
 }
 

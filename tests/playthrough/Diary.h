@@ -15,6 +15,8 @@ public:
 
     /// For an Engine that this outlives.
     Log::Sink LogSink();
+    /// After each start of the game.
+    void WatchForCatches();
     void CountFrame() { ++_frames; }
     float Seconds() const;
 
@@ -32,7 +34,7 @@ private:
     int _frames = 0;
     int _faults = 0;
     int _restarts = 0;
-    int _busts = 0;
+    int _catches = 0;
     bool _isBusted = false;
     std::map<UpgradeType, int> _levels;
 };

@@ -1,5 +1,6 @@
 #include "playthrough/Escapee.h"
 
+#include "core/startup/GameManager.h"
 #include "playthrough/chores/Cell.h"
 #include "playthrough/chores/Glance.h"
 #include "playthrough/chores/Trade.h"
@@ -8,19 +9,26 @@
 namespace underbunk {
 namespace {
 
-constexpr auto ReactionTime = 0.15s;
 constexpr Vec3 BesideTheTable{-1.1f, 0, -1.7f};
 
 } // namespace
 
 void Escapee::DoNextChore() {
-    _thumbs.Wait(ReactionTime);
-    if (Glance::IsBusted()) return AnswerBust(_thumbs, std::exchange(_isCareless, false));
+    if (Glance::IsBusted()) return AnswerBust();
     if (AnswerWindows(_thumbs) || !Glance::IsFreeToAct()) return;
 
     if (!Tutorial::AllowsRingingForGuard()) return FollowFirstSteps();
     if (_isCareless && !IsNight()) return CourtDisaster();
     LiveTheDay();
+}
+
+/// A careless man pays only while he is rich, and stays careless until he has been caught.
+void Escapee::AnswerBust() {
+    constexpr int BribesOfARichMan = 4;
+    const bool pays =
+        Glance::Cash() >= static_cast<float>(GameData().GetGuardBribeCost() * (_isCareless ? BribesOfARichMan : 1));
+    _isCareless = _isCareless && pays;
+    _thumbs.Click(pays ? "BribeWindow/PremiumButton" : "BribeWindow/CloseButton");
 }
 
 void Escapee::FollowFirstSteps() {

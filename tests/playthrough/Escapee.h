@@ -11,12 +11,13 @@ class Escapee {
 public:
     Escapee(Driver& game, Ending ending) : _thumbs(game), _ending(ending) {}
 
-    /// Takes at least a frame. Throws a std::runtime_error when the chore goes wrong.
+    /// Takes no time when there is only waiting to do. Throws a std::runtime_error when the chore goes wrong.
     void DoNextChore();
-    /// Until he is busted.
+    /// Until he is caught.
     void ForgetTheGuard() { _isCareless = true; }
 
 private:
+    void AnswerBust();
     void FollowFirstSteps();
     void CourtDisaster();
     void LiveTheDay();

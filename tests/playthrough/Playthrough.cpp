@@ -6,6 +6,7 @@
 namespace underbunk {
 namespace {
 
+constexpr auto ReactionTime = 0.15s;
 constexpr auto ReadingTime = 3s;
 constexpr int MostSlipsInARow = 30;
 constexpr float LongestObjectiveSeconds = 90 * 60;
@@ -27,7 +28,7 @@ Playthrough::Playthrough(const PlaythroughOptions& options)
 }
 
 bool Playthrough::Run() {
-    _game.Start();
+    StartGame();
     while (!Glance::IsEndingShown() && !IsStuck()) {
         try {
             PlayRound();
@@ -39,6 +40,11 @@ bool Playthrough::Run() {
     return _diary.Conclude(Glance::IsEndingShown());
 }
 
+void Playthrough::StartGame() {
+    _game.Start();
+    _diary.WatchForCatches();
+}
+
 void Playthrough::StepFrame() {
     _game.RunFrames(1);
     _diary.CountFrame();
@@ -46,6 +52,8 @@ void Playthrough::StepFrame() {
 }
 
 void Playthrough::PlayRound() {
+    RunFor(ReactionTime);
+    _diary.NoteChanges();
     try {
         if (_objective != Glance::Step() && Glance::IsFreeToAct()) ReadNewObjective();
         _escapee.DoNextChore();
@@ -57,7 +65,6 @@ void Playthrough::PlayRound() {
         LiftFingers();
         RunFor(0.5s);
     }
-    _diary.NoteChanges();
 }
 
 void Playthrough::ReadNewObjective() {
@@ -78,7 +85,8 @@ void Playthrough::Suffer(Mishap mishap) {
     if (mishap == Mishap::Lapse) return _escapee.ForgetTheGuard();
     if (mishap == Mishap::Kill) _game.Kill();
     _game.options.seed += 1000; // Or every sitting would draw the same finds.
-    _game.Restart();
+    _game.Leave();
+    StartGame();
 }
 
 bool Playthrough::IsStuck() const {

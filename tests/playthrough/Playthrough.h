@@ -25,6 +25,7 @@ public:
     bool Run();
 
 private:
+    void StartGame();
     void StepFrame() override;
     void PlayRound();
     void ReadNewObjective();

@@ -10,7 +10,8 @@ constexpr std::array WaysOut{"TermsPanel/AcceptButton", "AdvertCard/SkipButton",
                              "CellShopWindow/CloseButton", "OutOfEnergyPopup/CloseButton"};
 
 bool HasRollsForEnergy() {
-    return Tutorial::PointsAtEnergyRestore() || Glance::Paper() >= static_cast<float>(GameData().GetEnergyRestoreCost());
+    return Tutorial::PointsAtEnergyRestore() ||
+           Glance::Paper() >= static_cast<float>(GameData().GetEnergyRestoreCost());
 }
 
 bool HasCashForEnergy() { return Glance::Cash() >= static_cast<float>(GameData().GetPremiumEnergyRestoreCost()); }
@@ -21,12 +22,6 @@ bool AnswerWindows(Thumbs& thumbs) {
     const auto* const button = std::ranges::find_if(WaysOut, Driver::CanTouch);
     if (button != WaysOut.end()) thumbs.Click(*button);
     return button != WaysOut.end();
-}
-
-void AnswerBust(Thumbs& thumbs, bool wasCareless) {
-    constexpr int BribesToSpare = 4;
-    const auto cashNeeded = static_cast<float>(GameData().GetGuardBribeCost() * (wasCareless ? BribesToSpare : 1));
-    thumbs.Click(Glance::Cash() >= cashNeeded ? "BribeWindow/PremiumButton" : "BribeWindow/CloseButton");
 }
 
 void RefillEnergy(Thumbs& thumbs) {
