@@ -19,10 +19,8 @@ public:
     }
 
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
     /// A width of 7 is about a two-hundredth of the screen's height.
     float Width() const { return _width; }
-    void SetWidth(float width) { _width = width; }
 
 private:
     Color _color;

@@ -30,11 +30,15 @@ void FeedMouseButton(const SDL_MouseButtonEvent& button) {
 }
 
 /// Keys are named by their place on an American keyboard, so WASD lies alike on every layout.
-void FeedKey(const SDL_KeyboardEvent& key) {
-    const SDL_Scancode place = key.keysym.scancode;
-    InputFeed::Key(place == SDL_SCANCODE_GRAVE ? "backquote" : ToLower(SDL_GetScancodeName(place)),
-                   key.state == SDL_PRESSED);
+std::string KeyName(SDL_Scancode place) {
+    switch (place) {
+    case SDL_SCANCODE_GRAVE: return "backquote";
+    case SDL_SCANCODE_RETURN: return "enter";
+    default: return ToLower(SDL_GetScancodeName(place));
+    }
 }
+
+void FeedKey(const SDL_KeyboardEvent& key) { InputFeed::Key(KeyName(key.keysym.scancode), key.state == SDL_PRESSED); }
 
 void FeedGamepad(SDL_JoystickID id) {
     SDL_GameController* pad = SDL_GameControllerFromInstanceID(id);
@@ -42,7 +46,9 @@ void FeedGamepad(SDL_JoystickID id) {
         return Vec2(SDL_GameControllerGetAxis(pad, x), -SDL_GameControllerGetAxis(pad, y)) /
                float{SDL_JOYSTICK_AXIS_MAX};
     };
-    const auto isDown = [pad](SDL_GameControllerButton button) { return SDL_GameControllerGetButton(pad, button) != 0; };
+    const auto isDown = [pad](SDL_GameControllerButton button) {
+        return SDL_GameControllerGetButton(pad, button) != 0;
+    };
     InputFeed::Gamepad({.leftStick = stick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY),
                         .rightStick = stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY),
                         .buttonSouth = isDown(SDL_CONTROLLER_BUTTON_A),

@@ -142,4 +142,10 @@ void FurnitureHandler::RefreshFurnituresSnap() const {
     for (const Ref<FurnitureObject>& piece : _furnitures) piece->ForceSnap();
 }
 
+void FurnitureHandler::MovePostersWithWall(const Node& wall, Vec3 shift) {
+    for (const Ref<FurnitureObject>& piece : _furnitures) piece->FollowWall(wall, shift);
+    // In mid-move the lifted piece would drop out of the records. Placing it renews them.
+    if (!_isFurnitureModeEnabled) _furnitureSerializationDatas = GetFurnitureSerializationDatas();
+}
+
 } // namespace underbunk

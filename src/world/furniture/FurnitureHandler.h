@@ -67,6 +67,8 @@ public:
     void SetFurnitureParent(const FurnitureObject& piece) const { piece.GetNode().SetParent(*_furnituresParent); }
     /// Settles every piece on what lies below it.
     void RefreshFurnituresSnap() const;
+    /// The wall has just moved back by the shift. Its posters go along, and are saved at their new places.
+    void MovePostersWithWall(const Node& wall, Vec3 shift);
 
 private:
     void Awake() override;

@@ -140,6 +140,20 @@ Vec3 FurnitureObject::TrySnap(Vec3 basePos, bool force) const {
 
 void FurnitureObject::ForceSnap() const { GetNode().SetPosition(TrySnap(GetNode().Position(), true)); }
 
+void FurnitureObject::FollowWall(const Node& wall, Vec3 shift) const {
+    const std::optional<RaycastHit> support = FindSupport(shift);
+    if (!_isPosterSnap || !support || !support->node->IsUnder(wall)) return;
+    // The faces that slide along with the wall stay behind their posters.
+    const bool hasReceded = glm::dot(support->normal, shift) < -glm::length(shift) / 2;
+    if (hasReceded) GetNode().SetPosition(GetNode().Position() + shift);
+}
+
+std::optional<RaycastHit> FurnitureObject::FindSupport(Vec3 shift) const {
+    const Ref<Node> probe = _placeRayBasePositionTransform;
+    if (!probe) return std::nullopt;
+    return Physics::Raycast({probe->Position() + shift, probe->Forward()}, SupportReach, _placeableLayer);
+}
+
 void FurnitureObject::FacePlayer() const {
     Node& node = GetNode();
     const float heading =
@@ -151,8 +165,7 @@ void FurnitureObject::FacePlayer() const {
 }
 
 bool FurnitureObject::CanBePlaced() const {
-    const Ref<Node> probe = _placeRayBasePositionTransform;
-    if (!probe || !Physics::Raycast({probe->Position(), probe->Forward()}, SupportReach, _placeableLayer)) return false;
+    if (!FindSupport()) return false;
     const auto isNoObstacle = [this](const Ref<Collider>& collider) {
         const Node& node = collider->GetNode();
         return &node == &GetNode() || IsPlayer(*collider) || node.Layer() == LayerByName("Ground");

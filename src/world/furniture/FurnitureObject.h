@@ -3,6 +3,7 @@
 #include "player/interaction/BaseInteractableObject.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace underbunk {
@@ -11,6 +12,7 @@ class Collider;
 class FurnitureDataSO;
 class MaterialReplacer;
 class MeshRenderer;
+struct RaycastHit;
 
 enum class FurnitureType : std::uint8_t { Plant, Poster, Kitchenware, Furniture, FoodContainer };
 
@@ -44,6 +46,8 @@ public:
     void ForcePlace();
     /// Settles the piece on what lies below it. A poster stays where it hangs.
     void ForceSnap() const;
+    /// The wall has just moved back by the shift. A poster that hung on it goes along.
+    void FollowWall(const Node& wall, Vec3 shift) const;
     /// It has floor under it, or wall behind it, and touches nothing but the floor and the player.
     bool CanBePlaced() const;
     /// A quarter turn, unless the piece is still turning or bouncing.
@@ -61,6 +65,7 @@ private:
     static constexpr float BASE_PLACE_DISTANCE_OFFSET = 0.75f;
 
     Vec3 TrySnap(Vec3 basePos, bool force) const;
+    std::optional<RaycastHit> FindSupport(Vec3 shift = {}) const;
     void FacePlayer() const;
     void Bounce() const;
 

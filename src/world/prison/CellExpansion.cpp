@@ -38,7 +38,9 @@ PlayerCellUpgradeData CellExpansion::NextSize() const {
 }
 
 Task<> CellExpansion::Expand() {
+    const Vec3 wallBefore = _playerCellUpgradeWall->Position();
     SetLevel(_playerCellUpgradeLevel + 1);
+    Furniture().MovePostersWithWall(*_playerCellUpgradeWall, _playerCellUpgradeWall->Position() - wallBefore);
     co_await Seconds{FurnitureSettleSeconds};
     Furniture().RefreshFurnituresSnap();
 }

@@ -26,7 +26,7 @@ public:
     bool IsLargest() const { return _playerCellUpgradeLevel == LastLevel(); }
     /// All zero at the last size.
     PlayerCellUpgradeData NextSize() const;
-    /// The wall moves at once; the furniture settles a moment later.
+    /// The wall moves at once, with its posters; the other furniture settles a moment later.
     Task<> Expand();
 
 private:

@@ -1,10 +1,10 @@
 #include "core/time/GameTimeManager.h"
-#include "core/ports/IAchievements.h"
 #include "core/startup/GameManager.h"
 #include "engine/render/lighting/DirectionalLight.h"
 #include "engine/render/lighting/Sky.h"
 #include "support/FrameworkTest.h"
 #include "support/Listener.h"
+#include "support/TrophyShelf.h"
 #include "world/tutorial/TutorialManager.h"
 
 namespace underbunk {
@@ -18,13 +18,6 @@ struct Bell final : Component {
     void Ring(int chime) { chimes.push_back(IsGameInitialized() ? chime : -chime); }
 
     std::vector<int> chimes;
-};
-
-struct TrophyShelf final : Object, IAchievements {
-    TrophyShelf() { ProvidePort<IAchievements>(this); }
-    void UnlockAchievement(AchievementType type) override { unlocked.push_back(type); }
-
-    std::vector<AchievementType> unlocked;
 };
 
 class GameClock : public FrameworkTest {

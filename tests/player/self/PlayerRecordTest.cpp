@@ -1,5 +1,5 @@
-#include "core/ports/IAchievements.h"
 #include "support/PlayerTest.h"
+#include "support/TrophyShelf.h"
 
 namespace underbunk {
 namespace {
@@ -8,13 +8,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using PlayerRecord = PlayerTest;
 using enum PlayerCurrencyType;
-
-struct AchievementList final : Object, IAchievements {
-    AchievementList() { ProvidePort<IAchievements>(this); }
-    void UnlockAchievement(AchievementType type) override { unlocked.push_back(type); }
-
-    std::vector<AchievementType> unlocked;
-};
 
 std::vector<int> CarriedIds() {
     std::vector<int> ids;
@@ -76,7 +69,7 @@ TEST_F(PlayerRecord, RemovingTakesTheFirstOfEqualFinds) {
 TEST_F(PlayerRecord, UpgradesSalesAndTheRarestFindEarnAchievements) {
     using enum AchievementType;
     Start();
-    AchievementList achievements;
+    TrophyShelf achievements;
 
     Upgrade(UpgradeType::SlotsUpgrade).ChangeUpgradeLevel(2, false);
     Manager().UpdateSoldObjectsCount(9);
@@ -87,7 +80,8 @@ TEST_F(PlayerRecord, UpgradesSalesAndTheRarestFindEarnAchievements) {
     Upgrade(UpgradeType::EnergyUpgrade).ChangeUpgradeLevel(0, false);
     Manager().UpdateSoldObjectsCount(1);
     Inventory().TryAddOreToInventory(7);
-    EXPECT_THAT(achievements.unlocked, ElementsAre(SolidBackGains, LegDay, Strongman, Entrepreneur, BornUnderALuckyStar));
+    EXPECT_THAT(achievements.unlocked,
+                ElementsAre(SolidBackGains, LegDay, Strongman, Entrepreneur, BornUnderALuckyStar));
 }
 
 } // namespace

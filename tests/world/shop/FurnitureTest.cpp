@@ -7,10 +7,12 @@ namespace {
 
 class Furnishing : public ShopTest {
 protected:
-    enum Id : std::uint8_t { Juicer = 5, Cactus = 7 };
+    enum Id : std::uint8_t { Juicer = 5, Cactus = 7, BeachPoster = 10 };
     static constexpr Vec3 FreeCorner{1.6f, 0, -1.2f};
 
-    static float PriceOf(int id) { return static_cast<float>(Resources().GetFurnitureDataById(id)->GetFurniturePrice()); }
+    static float PriceOf(int id) {
+        return static_cast<float>(Resources().GetFurnitureDataById(id)->GetFurniturePrice());
+    }
     static Save Owning(const std::vector<std::pair<int, Vec3>>& pieces) {
         std::vector<FurnitureSerializationData> records;
         for (const auto& [id, place] : pieces) records.push_back({id, SerializableVector3(place), {}});
@@ -119,6 +121,33 @@ TEST_F(Furnishing, NothingGoesThroughAWallAndAPosterHangsOnIt) {
     game.RunFor(0.5s);
     EXPECT_NEAR(Piece().Position().x, EastWall, 0.05f);
     EXPECT_NEAR(Piece().EulerAngles().y, 270, 0.01f);
+}
+
+TEST_F(Furnishing, OnlyAPosterOnTheBackWallMovesWithItAndIsSavedThere) {
+    const auto hung = [](Vec3 place, float yaw) {
+        return FurnitureSerializationData{BeachPoster, SerializableVector3(place), SerializableVector3({0, yaw, 0})};
+    };
+    const auto places = [] {
+        std::vector<Vec3> found;
+        for (const auto& piece : Furniture().GetFurnituresOfType<FurnitureObject>())
+            found.push_back(piece->GetNode().Position());
+        return found;
+    };
+    const Vec3 onBackWall{-1.4f, 1.6f, 2.27f};
+    const Vec3 onSideWall{2.27f, 1.6f, 1.8f};
+    GoShopping(Wealthy().With("Furniture_Data", std::vector{hung(onBackWall, 180), hung(onSideWall, 270)}));
+    player.Use("Keeper", Action::Talk);
+    Click("ExpandButton");
+    Click("ExpandButton");
+    game.RunFor(0.2s);
+
+    game.Kill();
+    game.Start();
+
+    const Vec3 onMovedWall{onBackWall.x, onBackWall.y, NodeAt("PlayerCellBackWall").Position().z - 0.03f};
+    EXPECT_EQ(Prison().GetPlayerCellUpgradeLevel(), 2);
+    EXPECT_LT(glm::distance(places().at(0), onMovedWall), 0.001f);
+    EXPECT_EQ(places().at(1), onSideWall);
 }
 
 TEST_F(Furnishing, TheJuicerGivesEnergyOnceADayAlsoAcrossARestart) {

@@ -1,4 +1,5 @@
 #include "engine/render/animation/Animator.h"
+#include "player/digging/DigHandler.h"
 #include "support/ShopTest.h"
 #include "world/inmates/PrisonerNpc.h"
 #include "world/inmates/SellableItemObject.h"
@@ -16,7 +17,8 @@ protected:
     static PrisonerState StateOf(int cell) { return InCell<PrisonerNpc>(cell).CurrentPrisonerState(); }
     static bool LiesInBed(int cell) {
         return InCell<Animator>(cell).CurrentClip() == "Sleeping" &&
-               InCell<PrisonerNpc>(cell).GetNode().Position() == NodeAt(fmt::format("Inmate{}SleepSpot", cell)).Position();
+               InCell<PrisonerNpc>(cell).GetNode().Position() ==
+                   NodeAt(fmt::format("Inmate{}SleepSpot", cell)).Position();
     }
 
     SellableItemObject& LookAtOffer(int cell) {
@@ -39,8 +41,8 @@ TEST_F(Inmates, EachSellsHisUpgradeAndThenOffersTheNextLevel) {
     Energy().ForceEnergy(1);
     LeaveCellFor(Hall);
 
-    for (int cell = 1; const UpgradeType type :
-                       {ToolUpgrade, SlotsUpgrade, EnergyUpgrade, MovementRateUpgrade, PricesUpgrade, EnergyRestoreUpgrade}) {
+    for (int cell = 1; const UpgradeType type : {ToolUpgrade, SlotsUpgrade, EnergyUpgrade, MovementRateUpgrade,
+                                                 PricesUpgrade, EnergyRestoreUpgrade}) {
         SCOPED_TRACE(cell);
         const float paper = Paper();
         const int level = LevelOf(type) + 1;
@@ -73,6 +75,34 @@ TEST_F(Inmates, LeavingTheGameInMidPaymentKeepsWhatWasPaidFor) {
 
     EXPECT_EQ(Paper(), Fortune - price);
     EXPECT_EQ(LevelOf(UpgradeType::ToolUpgrade), 1);
+}
+
+TEST_F(Inmates, TheOwnerOfAFridgeMayBuyUpgradesForLaterButNoRefill) {
+    constexpr int MiniFridge = 9;
+    Start(Wealthy());
+    LeaveCellFor(Hall);
+    LookAtOffer(2);
+    EXPECT_FALSE(TestPlayer::IsOffered(Action::BuyForLater));
+
+    game.Kill();
+    Start(Wealthy().With("Furniture_Data", std::vector{FurnitureSerializationData{
+                                               MiniFridge, SerializableVector3({1.6f, 0, -1.2f}), {}}}));
+    LeaveCellFor(Hall);
+    LookAtOffer(6);
+    EXPECT_FALSE(TestPlayer::IsOffered(Action::BuyForLater)) << "it would cost paper and give nothing";
+
+    const int price = LookAtOffer(2).GetItemCost(true);
+    Player().GetDigHandler()->HandleToolHide(false);
+    game.RunFor(1s);
+    player.Press(Action::BuyForLater);
+    EXPECT_TRUE(HasToasted("ui_put_aside_tool_first"));
+    EXPECT_EQ(Paper(), Fortune);
+
+    Player().GetDigHandler()->HandleToolHide(true);
+    game.RunFor(0.5s);
+    player.Press(Action::BuyForLater);
+    EXPECT_EQ(Paper(), Fortune - static_cast<float>(price));
+    EXPECT_EQ(LevelOf(UpgradeType::SlotsUpgrade), 0);
 }
 
 TEST_F(Inmates, RespectLowersThePriceButNothingGoesOnCredit) {

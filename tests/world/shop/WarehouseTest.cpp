@@ -1,12 +1,14 @@
-#include "engine/render/camera/Camera.h"
 #include "core/records/ResourcesSystem.h"
+#include "engine/render/camera/Camera.h"
 #include "player/interaction/GrabHandler.h"
 #include "player/throwables/DynamiteHandler.h"
 #include "player/throwables/GlowstickHandler.h"
 #include "support/InterfaceFaults.h"
 #include "support/ShopTest.h"
+#include "support/TrophyShelf.h"
 #include "world/warehouse/BaseShopDummyObject.h"
 #include "world/warehouse/PriceLabelObjectBase.h"
+#include "world/warehouse/WarehouseNpc.h"
 
 #include <gmock/gmock.h>
 
@@ -74,8 +76,9 @@ TEST_F(Warehouse, NothingIsSoldWithoutTheCashNorFurnitureIntoFullHands) {
 
 TEST_F(Warehouse, AnUpgradeShowsLevelAfterLevelAndThenIsSoldOut) {
     GoShopping();
-    for (const auto& [display, type] : {std::pair<std::string, UpgradeType>{"ToiletDisplay", UpgradeType::ToiletUpgrade},
-                                        {"CarpetDisplay", UpgradeType::CarpetUpgrade}}) {
+    for (const auto& [display, type] :
+         {std::pair<std::string, UpgradeType>{"ToiletDisplay", UpgradeType::ToiletUpgrade},
+          {"CarpetDisplay", UpgradeType::CarpetUpgrade}}) {
         for (const UpgradeLevelData& level : Upgrade(type).GetUpgradeData()->GetUpgradeLevelDatas()) {
             EXPECT_EQ(TextOf(display + "/Text"), fmt::format("<sprite index=1> {}", level.UpgradeCost));
             EXPECT_EQ(Buy(fmt::format("{}/Ware{}", display, level.UpgradeLevel)), level.UpgradeCost);
@@ -127,6 +130,19 @@ TEST_F(Warehouse, TheKeeperEnlargesTheCellUpToItsLastSizeAndACatchClosesHerWindo
     EXPECT_FALSE(Shows("CellShopWindow"));
     player.WalkTo({1, 0, 5});
     EXPECT_EQ(game.NewestSave()["Interactions_Count"], 1);
+}
+
+TEST_F(Warehouse, TheTwentyFifthTalkWithTheKeeperIsAnAchievement) {
+    GoShopping(Wealthy().With("Interactions_Count", 23));
+    const TrophyShelf shelf;
+
+    player.Use("Keeper", Action::Talk);
+    NodeAt("Keeper").GetComponent<WarehouseNpc>()->Interact(Action::Talk); // Her window is open: this is no talk.
+    EXPECT_THAT(shelf.unlocked, testing::IsEmpty());
+
+    Click("CellShopWindow/CloseButton");
+    player.Use("Keeper", Action::Talk);
+    EXPECT_THAT(shelf.unlocked, testing::ElementsAre(AchievementType::TheWorstSheCanSayIsNo));
 }
 
 TEST_F(Warehouse, TheTruckEscapesUndisturbedAndOnceMoreAfterContinue) {

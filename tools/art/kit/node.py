@@ -54,13 +54,8 @@ class Node:
         return self
 
     def box_collider(self, size, center=ORIGIN, trigger=False):
-        return self._collider("BoxCollider", center, trigger, size=_numbers(size))
-
-    def sphere_collider(self, radius, center=ORIGIN, trigger=False):
-        return self._collider("SphereCollider", center, trigger, radius=radius)
-
-    def capsule_collider(self, radius, height, center=ORIGIN, trigger=False):
-        return self._collider("CapsuleCollider", center, trigger, radius=radius, height=height)
+        fields = {"isTrigger": True} if trigger else {}
+        return self.component("BoxCollider", center=_numbers(center), size=_numbers(size), **fields)
 
     def fitted_collider(self, least=0.0, trigger=False):
         """A box round this node's meshes and those below it, no side shorter than `least`."""
@@ -77,8 +72,3 @@ class Node:
                 matrix = inverse @ node.world()
                 points += [matrix @ point for shape in node.mesh.shapes for point in shape.points]
         return Vector(map(min, zip(*points))), Vector(map(max, zip(*points)))
-
-    def _collider(self, kind, center, trigger, **fields):
-        if trigger:
-            fields["isTrigger"] = True
-        return self.component(kind, center=_numbers(center), **fields)
