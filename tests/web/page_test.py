@@ -3,12 +3,12 @@
 from phone import Display
 from site_case import COARSE_PHONE, SITE, SiteCase, is_asking_for_consent, take_picture, wait_until_loaded
 
-SHOWN_TEXT = "document.body?.innerText ?? ''"
+SHOWN_TEXT = "document.body?.innerText"
 
 
 class PageTest(SiteCase):
     def wait_for_text(self, phone, text):
-        phone.wait_for(f'"{text}"', lambda: text in phone.evaluate(SHOWN_TEXT))
+        phone.wait_for(f'"{text}"', lambda: text in (phone.evaluate(SHOWN_TEXT) or ""))
 
     def test_the_download_is_small_even_from_a_server_that_does_not_compress(self):
         self.assertLess(sum(file.stat().st_size for file in SITE.iterdir()), 12_000_000)

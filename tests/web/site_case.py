@@ -36,7 +36,7 @@ class SiteCase(unittest.TestCase):
         self.browser.close()
         self.browser = Browser(self._profile)
 
-    def open_site(self, display=COARSE_PHONE, language="en-GB", script=""):
+    def open_site(self, display=COARSE_PHONE, language="en-IE", script=""):
         phone = Phone(self.browser, display, language)
         phone.before_every_page(script)
         phone.open(self.url)
@@ -54,6 +54,7 @@ def wait_for_reload(phone, cause):
 
 
 def give_consent(phone):
+    """Ireland is in the Union, so the age is asked first: the country has reached the game."""
     for control in ("AgeSlider", "AgePanel/OkButton", "TermsPanel/AcceptButton"):
         phone.tap(control)
     phone.wait_for("the consent overlay to go", lambda: not is_asking_for_consent(phone))
@@ -65,5 +66,5 @@ def is_asking_for_consent(phone):
 
 def take_picture(phone, name):
     PICTURES.mkdir(exist_ok=True)
-    phone.wait_frames(3)
+    phone.run_frames(2)
     phone.screenshot(PICTURES / f"{name}.png")

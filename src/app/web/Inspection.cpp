@@ -3,6 +3,8 @@
 #include "engine/gui/canvas/Canvas.h"
 #include "engine/gui/pointers/PointerDispatcher.h"
 #include "engine/gui/text/Label.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 
 namespace underbunk {
@@ -17,18 +19,29 @@ Json TouchPointOf(Node& node) {
     return touched && touched->IsUnder(node) ? Json{point.x, point.y} : Json();
 }
 
+Json InterfaceOf(Node& node) {
+    Json texts = Json::array();
+    for (const Ref<Label>& label : node.GetComponentsInChildren<Label>()) texts.push_back(label->Text());
+    return {{"texts", texts}, {"point", TouchPointOf(node)}};
+}
+
+Json GroundHeightUnder(const Node& node) {
+    const auto hit = Physics::Raycast({node.Position(), Axis::Down}, Physics::UnlimitedDistance, LayerMask::Only(LayerByName("Ground")));
+    return hit ? Json(hit->point.y) : Json();
+}
+
 } // namespace
 
 Json Inspect(std::string_view nodePath) {
     const Ref<Node> node = Scenes::Find(nodePath);
     if (!node) return nullptr;
-    Json texts = Json::array();
-    for (const Ref<Label>& label : node->GetComponentsInChildren<Label>()) texts.push_back(label->Text());
-    return {{"isActive", node->IsActiveInHierarchy()},
-            {"position", AsList(node->Position())},
-            {"rotation", AsList(node->EulerAngles())},
-            {"texts", texts},
-            {"point", TouchPointOf(*node)}};
+    Json report = InterfaceOf(*node);
+    report["isActive"] = node->IsActiveInHierarchy();
+    report["position"] = AsList(node->Position());
+    report["rotation"] = AsList(node->EulerAngles());
+    report["groundHeight"] = GroundHeightUnder(*node);
+    for (const Ref<Node>& child : node->Children()) report["children"].push_back(InterfaceOf(*child));
+    return report;
 }
 
 } // namespace underbunk

@@ -10,7 +10,6 @@ export class Session {
     #controls;
     #isBlurred = false;
     #isOver = false;
-    #needsFitting = true;
     #lastFrameTime = null;
     #dueTime = 0;
 
@@ -26,9 +25,7 @@ export class Session {
             });
         }
         document.addEventListener("visibilitychange", () => this.#announceFocus());
-        // Turning a phone right round moves its notch without a resize.
-        screen.orientation?.addEventListener("change", () => this.#onResize());
-        addEventListener("resize", () => this.#onResize());
+        addEventListener("resize", () => this.#announceFocus());
         requestAnimationFrame(time => this.#onRefresh(time));
     }
 
@@ -52,11 +49,6 @@ export class Session {
         if (!this.#isOver) this.#program.call("SetFocus", this.#isShown && !this.#isBlurred);
     }
 
-    #onResize() {
-        this.#needsFitting = true;
-        this.#announceFocus();
-    }
-
     #onRefresh(time) {
         if (this.#isOver) return;
         requestAnimationFrame(next => this.#onRefresh(next));
@@ -64,20 +56,20 @@ export class Session {
 
         const frameRate = this.#program.call("TargetFrameRate");
         this.#dueTime = frameRate > 0 ? Math.max(this.#dueTime + 1000 / frameRate, time) : time;
-        if (this.#needsFitting) this.#fitCanvas();
+        this.#fitCanvas();
         this.#controls.pollGamepad();
         this.#program.call("StepGame", (time - (this.#lastFrameTime ?? time - 1000 / 60)) / 1000);
         this.#lastFrameTime = time;
     }
 
+    /** Every frame, for the pixel ratio and the notch's side can change without a resize. */
     #fitCanvas() {
         const canvas = this.#canvas;
         const toPixels = points => Math.round(parseFloat(points) * devicePixelRatio);
-        const {paddingLeft, paddingBottom, paddingRight, paddingTop} = getComputedStyle(document.querySelector("#safe-area"));
-        canvas.width = Math.max(toPixels(canvas.clientWidth), 1);
-        canvas.height = Math.max(toPixels(canvas.clientHeight), 1);
-        const insets = [paddingLeft, paddingBottom, paddingRight, paddingTop].map(toPixels);
-        this.#program.call("FitScreen", canvas.width, canvas.height, devicePixelRatio, ...insets);
-        this.#needsFitting = false;
+        const [width, height] = [canvas.clientWidth, canvas.clientHeight].map(side => Math.max(toPixels(side), 1));
+        if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
+        const safeArea = getComputedStyle(document.querySelector("#safe-area"));
+        const insets = ["Left", "Bottom", "Right", "Top"].map(side => toPixels(safeArea[`padding${side}`]));
+        this.#program.call("FitScreen", width, height, devicePixelRatio, ...insets);
     }
 }
