@@ -19,6 +19,7 @@ FRAME_CLOCK = f"""{{
         for (const callback of waiting.splice(0)) callback(now);
     }}));
 }}"""
+FIXED_SEED = "crypto.getRandomValues = numbers => numbers.fill(1)"
 PATIENCE_SECONDS = 120
 
 
@@ -49,6 +50,7 @@ class Phone:
         self._call("Emulation.setUserAgentOverride", userAgent="", acceptLanguage=language)
         self.set_display(display)
         self.before_every_page(FRAME_CLOCK)
+        self.before_every_page(FIXED_SEED)
 
     def set_display(self, display):
         self.display = display
