@@ -10,12 +10,12 @@ uniform vec4 u_LampLights[6];
 
 const vec3 SkyAmbient = vec3(0.056, 0.068, 0.090);
 const vec3 GroundAmbient = vec3(0.054, 0.045, 0.040);
-const vec3 NightAmbient = vec3(0.038, 0.060, 0.135);
+const vec3 NightAmbient = vec3(0.038, 0.070, 0.185);
 const float SunShare = 0.08;
 const float LampStrength = 1.65;
-const vec3 TunnelAmbient = vec3(0.060, 0.058, 0.072);
+const vec3 TunnelAmbient = vec3(0.066, 0.066, 0.086);
 // Underground the eye carries a faint light, which gives the dirt its shape.
-const vec3 EyeLight = vec3(0.62, 0.56, 0.48);
+const vec3 EyeLight = vec3(0.92, 0.82, 0.68);
 
 float Openness(float height) {
     return smoothstep(-3.0, 0.0, height);
@@ -46,7 +46,7 @@ vec3 LightAt(vec3 position, vec3 normal, float occlusion) {
     float squared = dot(toEye, toEye) + 1e-4;
     float facing = max(dot(normal, toEye) * inversesqrt(squared), 0.0);
     vec3 gloom = TunnelAmbient * (1.0 + 0.4 * normal.y) + EyeLight * (0.25 + 0.75 * facing) / (1.3 + 0.55 * squared);
-    gloom *= mix(0.62, 1.0, smoothstep(-9.0, -2.0, position.y));
+    gloom *= mix(0.72, 1.0, smoothstep(-9.0, -2.0, position.y));
 
     vec3 light = mix(gloom, daylight, Openness(position.y)) * occlusion * (0.4 + 0.6 * occlusion);
     return light + LampLight(position, normal) * mix(0.1, 1.0, occlusion);

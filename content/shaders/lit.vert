@@ -34,7 +34,7 @@ void main() {
     color += (albedo * (0.04 + 0.3 * brightness) * facing + RimTint * rim * brightness * 0.22) * upright * a_Color.a;
 #endif
     float glint = pow(max(dot(normal, normalize(toEye + vec3(0.25, 0.9, 0.1))), 1e-4), 14.0);
-    color += u_Metal * glint * brightness * (albedo * 1.6 + 0.25);
+    color += u_Metal * glint * brightness * (albedo * 1.1 + 0.06);
     color += u_Emission * (0.5 + 1.1 * facing);
 
     v_Color = vec4(ToScreen(color), u_Color.a);

@@ -27,8 +27,8 @@ def garage():
     _stores(section)
     section.lamp("Garage", (20.0, ROOM.height, -11.5), drop=0.7, reach=10, color="red")
     section.spot("Truck", (lane, 0, -13.8))
-    section.spot("EscapeCamera", (18.1, 2.2, -17.0), 18, pitch=2)
-    section.spot("EscapeCameraTarget", (19.0, 1.7, -12.0), 18, pitch=2)
+    section.spot("EscapeCamera", (17.7, 2.6, -17.1), 30, pitch=6)
+    section.spot("EscapeCameraTarget", (18.2, 1.7, -14.6), 30, pitch=2)
     return section.node
 
 

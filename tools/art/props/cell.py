@@ -32,7 +32,7 @@ def bunk_bed():
     for y in (0.76, 1.05, 1.7):
         mesh.rod((-0.46, y, 0.96), (0.46, y, 0.96), 0.02, BED_FRAME, 6, caps=False)
     root = Node("BunkBed", mesh).box_collider((1, 1.8, 2), (0, 0.9, 0))
-    root.child("HiddenTool", at=(0, 0.06, 0))
+    root.child("HiddenTool", at=(-0.33, 0.02, 0))
     return root
 
 
