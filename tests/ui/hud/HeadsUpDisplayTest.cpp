@@ -1,6 +1,9 @@
 #include "core/localization/LocalizationSystem.h"
+#include "core/ports/IToast.h"
+#include "core/ports/Tutorial.h"
 #include "core/time/GameTimeManager.h"
 #include "engine/gui/graphics/Image.h"
+#include "engine/gui/layout/Layout.h"
 #include "player/energy/EnergyHandler.h"
 #include "support/InterfaceFaults.h"
 #include "support/PlayerTest.h"
@@ -90,6 +93,28 @@ TEST_F(HeadsUpDisplay, TheWarningGoesAtNightfall) {
 
     ASSERT_TRUE(IsNight());
     EXPECT_EQ(NodeAt("GuardWarning").LocalScale(), Vec3(0));
+}
+
+TEST_F(HeadsUpDisplay, TheLongestNoticesShowTogetherWithoutCoveringEachOtherOrTheCrosshair) {
+    const std::vector<std::string> parts{"TaskPanel",   "ToastPanel", "GuardWarning", "GuardTimeout",
+                                         "TopUi/Finds", "Clock",      "Crosshair",    "Stick"};
+    game.Start(Save().With("TUT_STATE", static_cast<int>(TutorialStep::Escape)));
+    Prison().UpdateGuardTimeout(14);
+
+    for (const SystemLanguage language : LocalizationSystem::Instance()->AvaliableLanguages()) {
+        LocalizationSystem::Instance()->InitializeLocalization(language);
+        ShowToast("ui_dinner_time");
+        game.RunFor(1s);
+
+        EXPECT_THAT(InterfaceFaults(), testing::IsEmpty());
+        for (auto part = parts.begin(); part != parts.end(); ++part) {
+            const Area area = Layout::ScreenArea(NodeAt(*part));
+            ASSERT_FALSE(area.IsEmpty()) << *part;
+            for (auto other = parts.begin(); other != part; ++other) {
+                EXPECT_TRUE(area.Intersection(Layout::ScreenArea(NodeAt(*other))).IsEmpty()) << *part << ", " << *other;
+            }
+        }
+    }
 }
 
 TEST_F(HeadsUpDisplay, TheEnergyBarWarnsBelowAFifth) {
