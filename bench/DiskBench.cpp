@@ -1,6 +1,7 @@
 #include "LateGame.h"
 #include "Stopwatch.h"
 #include "core/saves/GameSerializationSystem.h"
+#include "engine/io/Files.h"
 #include "engine/terrain/Terrain.h"
 
 #include <benchmark/benchmark.h>
@@ -8,13 +9,16 @@
 namespace underbunk {
 namespace {
 
-/// A frame that ends with a save.
+/// A frame that ends with a save. The counter is how long the disk works on behind the next frames.
 void SaveInPlay(benchmark::State& state) {
     LateGame late;
+    double secondsBehind = 0;
     for ([[maybe_unused]] const auto& iteration : state) {
         SaveGame();
-        late.game.RunFrames(1);
+        state.SetIterationTime(SecondsTakenBy([&] { late.game.RunFrames(1); }));
+        secondsBehind += SecondsTakenBy(Files::FinishReplacing);
     }
+    state.counters["seconds_behind"] = {secondsBehind, benchmark::Counter::kAvgIterations};
     late.RequireNoErrors();
 }
 
@@ -32,7 +36,7 @@ void Compaction(benchmark::State& state) {
     late.RequireNoErrors();
 }
 
-BENCHMARK(SaveInPlay)->Name("Disk/Save")->UseRealTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveInPlay)->Name("Disk/Save")->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(Compaction)->Name("Disk/Compaction")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/time/GameTimeManager.h"
 #include "engine/io/Preferences.h"
 #include "engine/terrain/Terrain.h"
+#include "platform/desktop/ThreadWorker.h"
 #include "player/PlayerManager.h"
 #include "player/ores/OreHandler.h"
 #include "world/cell/CarpetObject.h"
@@ -75,6 +76,7 @@ LateGame::LateGame() {
     game.options.log = [this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error && _firstError.empty()) _firstError = message;
     };
+    game.options.worker = std::make_shared<ThreadWorker>();
     game.Start(FurnishedCell());
     // Or the first run's trial of the device would change the quality level in mid-benchmark.
     Preferences::SetInt("BENCHMARK_RESULT", static_cast<int>(BenchmarkResultType::Poor));

@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/FrameClock.h"
 #include "platform/desktop/Process.h"
+#include "platform/desktop/ThreadWorker.h"
 #include "platform/desktop/Window.h"
 #include "platform/desktop/WindowEvents.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -40,9 +41,8 @@ Json ReadSettingsOverlay(const std::string& path) {
 
 GameOptions OptionsFrom(const CommandLine& line) {
     using std::filesystem::absolute;
-    GameOptions options{.disk = std::make_shared<PosixFileSystem>(),
-                        .http = std::make_shared<CurlHttp>(),
-                        .log = Process::Print};
+    GameOptions options{
+        .disk = std::make_shared<PosixFileSystem>(), .http = std::make_shared<CurlHttp>(), .log = Process::Print};
     options.contentFolder = absolute(line.contentFolder.empty() ? Process::ShippedContentFolder() : line.contentFolder);
     options.dataFolder = absolute(line.dataFolder.empty() ? Process::UserDataFolder() : line.dataFolder);
     if (!line.settingsFile.empty()) options.settings = ReadSettingsOverlay(line.settingsFile);
@@ -52,11 +52,14 @@ GameOptions OptionsFrom(const CommandLine& line) {
         options.device = std::make_shared<VirtualDevice>();
     } else {
         options.device = std::make_shared<DesktopDevice>();
+        options.worker = std::make_shared<ThreadWorker>();
     }
     return options;
 }
 
-bool IsOver(const CommandLine& line) { return Process::IsAskedToLeave() || (line.frames && Time::FrameCount() >= *line.frames); }
+bool IsOver(const CommandLine& line) {
+    return Process::IsAskedToLeave() || (line.frames && Time::FrameCount() >= *line.frames);
+}
 
 int Leave(Game& game) {
     game.SetFocus(false);
@@ -89,7 +92,7 @@ void ShowFrame(Game& game, Window& window, float seconds) {
 
 int PlayInWindow(const CommandLine& line) {
     Window window(Window::Kind::OnDisplay, line.size);
-    const SoundDevice sound;
+    SoundDevice sound;
     Game game(OptionsFrom(line));
     Renderer::SetDrawing(true);
     if (sound.IsOpen()) AudioSystem::Current().MakeAudible();
@@ -102,6 +105,7 @@ int PlayInWindow(const CommandLine& line) {
         const float seconds = clock.AwaitFrame(isShown ? Application::Current().targetFrameRate : IdleFrameRate);
         events.Poll();
         game.SetFocus(isShown && events.HasFocus());
+        sound.SetAsleep(!isShown);
         if (isShown) {
             ShowFrame(game, window, line.IsScripted() ? Time::VirtualDeltaTime : seconds);
         } else {

@@ -31,6 +31,7 @@ Game::Game(const GameOptions& options) {
     Files::Mount(options.disk, options.contentFolder, options.dataFolder);
     Engine::Provide(options.device);
     Engine::Provide(options.http);
+    Engine::Provide(options.worker);
     Screen::Current() = options.screen;
     Random::Seed(options.seed);
     AddAllTypes();

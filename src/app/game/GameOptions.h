@@ -5,6 +5,7 @@
 #include "engine/io/IDevice.h"
 #include "engine/io/IFileSystem.h"
 #include "engine/io/IHttp.h"
+#include "engine/io/IWorker.h"
 #include "engine/io/Json.h"
 
 #include <memory>
@@ -22,7 +23,8 @@ struct GameOptions {
     std::shared_ptr<IFileSystem> disk;
     std::shared_ptr<IDevice> device;
     std::shared_ptr<IHttp> http;
-    Log::Sink log; ///< May be empty.
+    std::shared_ptr<IWorker> worker; ///< May be null.
+    Log::Sink log;                   ///< May be empty.
 };
 
 } // namespace underbunk

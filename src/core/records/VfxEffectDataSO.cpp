@@ -10,7 +10,6 @@ void VfxEffectDataSO::Describe(Fields& fields) {
 
 Task<Template> VfxEffectDataSO::GetEffectTemplate() const {
     co_await NextFrame{};
-    _effectTemplateReference.Preload();
     co_return _effectTemplateReference;
 }
 

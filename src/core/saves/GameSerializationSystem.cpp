@@ -2,6 +2,7 @@
 
 #include "core/saves/SaveFolder.h"
 #include "core/startup/GameManager.h"
+#include "engine/io/Files.h"
 #include "engine/terrain/Terrain.h"
 
 #include <algorithm>
@@ -53,8 +54,10 @@ void GameSerializationSystem::ClearSave() {
 }
 
 void GameSerializationSystem::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus || !IsGameInitialized()) return;
     // In the background there may never be another frame.
-    if (!hasFocus && IsGameInitialized()) SaveNow();
+    SaveNow();
+    Files::FinishReplacing();
 }
 
 void GameSerializationSystem::LoadNewestSave() {

@@ -51,7 +51,7 @@ void SaveFolder::Write(const GameSerializationData& document) const {
         if (const auto written = Files::Disk().WriteTime(PathOf(slot)))
             time = std::max(time, *written + LeastTimeBetweenSlots);
     }
-    Files::Replace(PathOf(document.SaveNumber()), Scramble(document.ToText(), _key), time);
+    Files::ReplaceSoon(PathOf(document.SaveNumber()), Scramble(document.ToText(), _key), time);
 }
 
 void SaveFolder::MoveAside(int slot) const {

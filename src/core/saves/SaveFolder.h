@@ -21,6 +21,7 @@ public:
     /// Throws a std::exception for a file that holds no document.
     GameSerializationData Read(int slot) const;
     /// Replaces the slot of the document's SaveNumber, whole or not at all, and makes it the newest.
+    /// It may still be under way on return: see Files::ReplaceSoon.
     void Write(const GameSerializationData& document) const;
     /// Renames an unreadable file, so that it is neither tried again nor overwritten.
     void MoveAside(int slot) const;

@@ -26,7 +26,7 @@ public:
 
     void Set(const std::string& key, Json value) {
         _values[key] = std::move(value);
-        LogFailureOf([this] { Files::Replace(_path, ToJsonText(_values)); });
+        LogFailureOf([this] { Files::ReplaceSoon(_path, ToJsonText(_values)); });
     }
 
 private:

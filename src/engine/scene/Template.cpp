@@ -19,6 +19,7 @@ Template::Instantiation Template::InstantiateAsync(Ref<Node> parent, const std::
 void Read(const ContentValue& source, Template& value) {
     value = Template(source.As<std::string>());
     if (!Content::Exists(value.Path())) source.Fail("there is no file \"" + value.Path() + "\"");
+    value.Preload(); // So that no frame of play has to.
 }
 
 } // namespace underbunk

@@ -3,12 +3,14 @@
 #include <AL/alc.h>
 
 #include <array>
+#include <utility>
 
 namespace underbunk {
 
 struct SoundDevice::Handles {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    bool isAsleep = false;
 };
 
 SoundDevice::SoundDevice() : _handles(std::make_unique<Handles>()) {
@@ -28,5 +30,11 @@ SoundDevice::~SoundDevice() {
 }
 
 bool SoundDevice::IsOpen() const { return _handles->context != nullptr; }
+
+void SoundDevice::SetAsleep(bool isAsleep) {
+    if (!IsOpen() || std::exchange(_handles->isAsleep, isAsleep) == isAsleep) return;
+    void* extension = alcGetProcAddress(_handles->device, isAsleep ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT");
+    if (extension) reinterpret_cast<void (*)(ALCdevice*)>(extension)(_handles->device);
+}
 
 } // namespace underbunk

@@ -14,6 +14,8 @@ public:
 
     /// False on a machine without one.
     bool IsOpen() const;
+    /// A device goes on mixing even silence, until it is put to sleep.
+    void SetAsleep(bool isAsleep);
 
 private:
     struct Handles;

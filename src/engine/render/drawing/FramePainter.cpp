@@ -45,6 +45,7 @@ const FloorPlan* FloorPlanFor(const Camera& camera) {
 } // namespace
 
 void FramePainter::Paint(glm::ivec2 screenSize, const std::vector<IRenderPass*>& passes) {
+    _views.Programs().WarmUp();
     FitTargets(screenSize, Quality::Current());
     _picture->Bind();
     EnterStage(Stage::Opaque);

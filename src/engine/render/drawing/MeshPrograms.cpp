@@ -1,6 +1,28 @@
 #include "engine/render/drawing/MeshPrograms.h"
 
+#include <array>
+
 namespace underbunk {
+namespace {
+
+constexpr std::array UsualVariants{
+    ProgramVariant{.name = "lit"},
+    ProgramVariant{.name = "lit", .isSkinned = true},
+    ProgramVariant{.name = "lit", .isInstanced = true},
+    ProgramVariant{.name = "lit", .isCracked = true},
+    ProgramVariant{.name = "lit", .isShadowed = true},
+    ProgramVariant{.name = "lit", .isSkinned = true, .isShadowed = true},
+    ProgramVariant{.name = "lit", .isInstanced = true, .isShadowed = true},
+    ProgramVariant{.name = "lit", .isCracked = true, .isShadowed = true},
+    ProgramVariant{.name = "silhouette"},
+    ProgramVariant{.name = "silhouette", .isSkinned = true},
+    ProgramVariant{.name = "silhouette", .isInstanced = true},
+    ProgramVariant{.name = "dirt"},
+    ProgramVariant{.name = "puff"},
+    ProgramVariant{.name = "ghost"},
+};
+
+} // namespace
 
 const gl::Program& MeshPrograms::Prepare(ProgramVariant variant, const Batch& batch, const Mat4& viewProjection) {
     variant.isSkinned = batch.isSkinned;
@@ -18,6 +40,10 @@ const gl::Program& MeshPrograms::Prepare(ProgramVariant variant, const Batch& ba
     program.Set("u_ViewProjection", viewProjection);
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
     return program;
+}
+
+void MeshPrograms::WarmUp() {
+    if (_warmedUpCount < UsualVariants.size()) Get(UsualVariants[_warmedUpCount++]);
 }
 
 const gl::Program& MeshPrograms::Get(const ProgramVariant& variant) {

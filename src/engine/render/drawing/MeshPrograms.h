@@ -20,16 +20,19 @@ struct ProgramVariant {
     auto operator<=>(const ProgramVariant&) const = default;
 };
 
-/// The programs that draw meshes, each compiled when it is first needed.
+/// The programs that draw meshes, each compiled when it is warmed up or first needed.
 class MeshPrograms {
 public:
     /// Puts the program to use with the batch's matrices, and sets which way its triangles face.
     const gl::Program& Prepare(ProgramVariant variant, const Batch& batch, const Mat4& viewProjection);
+    /// Compiles one more of the usual variants: called every frame, it is done before the game has loaded.
+    void WarmUp();
 
 private:
     const gl::Program& Get(const ProgramVariant& variant);
 
     std::map<ProgramVariant, gl::Program> _programs;
+    std::size_t _warmedUpCount = 0;
 };
 
 /// How many times the batch shows its mesh.

@@ -76,6 +76,7 @@ private:
     void AddVertices(const std::vector<Vec4>& positions, const std::vector<Vec4>& normals, std::vector<Vec4> colors) {
         if (normals.size() != positions.size()) throw std::runtime_error("a mesh has no normals");
         colors.resize(positions.size(), Vec4(1));
+        _vertices.reserve(_vertices.size() + positions.size());
         for (std::size_t index = 0; index < positions.size(); ++index) {
             _vertices.push_back({positions[index] * MirrorPosition, normals[index] * MirrorPosition,
                                  Quantize<std::uint16_t>(colors[index], Vertex::Full)});

@@ -74,7 +74,7 @@ void LocalContent::UpdateAssetsExistance(const std::vector<ContentEntry>& conten
 }
 
 void LocalContent::Save() const {
-    LogFailureOf([this] { Files::Replace(FilePath(), ContentStoreFormat::Encode(_assets)); });
+    LogFailureOf([this] { Files::ReplaceSoon(FilePath(), ContentStoreFormat::Encode(_assets)); });
 }
 
 void LocalContent::Load() {

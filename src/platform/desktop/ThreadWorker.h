@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/io/IWorker.h"
+
+#include <future>
+
+namespace underbunk {
+
+/// Gives each job a thread. Its destructor waits for the last.
+class ThreadWorker final : public IWorker {
+public:
+    void Start(std::function<void()> job) override { _job = std::async(std::launch::async, std::move(job)); }
+
+    void Finish() override {
+        if (_job.valid()) _job.get();
+    }
+
+private:
+    std::future<void> _job;
+};
+
+} // namespace underbunk
