@@ -10,10 +10,14 @@ namespace {
 /// Instances use the shader's room for joints.
 constexpr std::size_t MaxInstances = Model::MaxJoints;
 
-std::pair<bool, float> SortKeyOf(const Batch& batch, Vec3 eye) {
-    if (batch.IsTranslucent()) return {true, -glm::distance(eye, batch.bounds.center)};
+enum class Turn : std::uint8_t { Opaque, Dirt, Translucent };
+
+std::pair<Turn, float> SortKeyOf(const Batch& batch, Vec3 eye) {
+    if (batch.IsTranslucent()) return {Turn::Translucent, -glm::distance(eye, batch.bounds.center)};
+    // A pixel of dirt costs many times any other, so none is shaded that a floor would cover afterwards.
+    const Turn turn = batch.material->GetSurface().shader == Shader::Dirt ? Turn::Dirt : Turn::Opaque;
     // By the far corner: what stands in a room comes before the room, and that before the yard round it.
-    return {false, glm::length(glm::abs(batch.bounds.center - eye) + batch.bounds.extents)};
+    return {turn, glm::length(glm::abs(batch.bounds.center - eye) + batch.bounds.extents)};
 }
 
 } // namespace
@@ -44,7 +48,11 @@ void DrawList::Add(const MeshRenderer& renderer) {
 
 void DrawList::Add(const Mesh& mesh, const Material& material) {
     for (const Mesh::Section& section : mesh.Sections()) {
-        Join({.mesh = &mesh, .section = section, .material = &material, .matrices = {Mat4()}, .bounds = mesh.LocalBounds()});
+        Join({.mesh = &mesh,
+              .section = section,
+              .material = &material,
+              .matrices = {Mat4()},
+              .bounds = mesh.LocalBounds()});
     }
 }
 
