@@ -21,9 +21,9 @@ const mat3 Askew = mat3(0.36, 0.48, -0.8, -0.8, 0.6, 0.0, 0.48, 0.64, 0.6);
 // Each colour begins just above one of the terrain's strata, so that harder ground looks different.
 vec3 Stratum(float depth) {
     vec3 color = mix(Topsoil, Loam, clamp((depth - 1.85) * 14.0, 0.0, 1.0));
-    color = mix(color, Sand, clamp((depth - 3.35) * 14.0, 0.0, 1.0));
-    color = mix(color, Clay, clamp((depth - 4.85) * 14.0, 0.0, 1.0));
-    color = mix(color, Marl, clamp((depth - 6.1) * 14.0, 0.0, 1.0));
+    color = mix(color, Sand, clamp((depth - 2.85) * 14.0, 0.0, 1.0));
+    color = mix(color, Clay, clamp((depth - 4.1) * 14.0, 0.0, 1.0));
+    color = mix(color, Marl, clamp((depth - 5.35) * 14.0, 0.0, 1.0));
     color = mix(color, Slate, clamp((depth - 8.35) * 14.0, 0.0, 1.0));
     float seam = abs(fract(depth * 2.3) - 0.5) + abs(fract(depth * 3.7) - 0.5);
     return color * (0.9 + 0.16 * smoothstep(0.35, 0.5, seam));

@@ -14,6 +14,7 @@ constexpr Vec3 BesideTheTable{-1.1f, 0, -1.7f};
 } // namespace
 
 void Escapee::DoNextChore() {
+    if (Glance::IsShown("LoadingCanvas")) return;
     if (Glance::IsBusted()) return AnswerBust();
     if (AnswerWindows(_thumbs) || !Glance::IsFreeToAct()) return;
 

@@ -9,7 +9,7 @@ namespace {
 constexpr auto ReactionTime = 0.15s;
 constexpr auto ReadingTime = 3s;
 constexpr int MostSlipsInARow = 30;
-constexpr float LongestObjectiveSeconds = 90 * 60;
+constexpr float LongestObjectiveSeconds = 60 * 60;
 
 /// Unwinds the chore under way. Not a std::exception, for it is no failure.
 struct Interruption {

@@ -18,7 +18,7 @@ inline TutorialStep Step() { return static_cast<TutorialStep>(Tutorial::CurrentI
 
 // The screen
 bool IsShown(std::string_view interfaceNode);
-inline bool IsEndingShown() { return IsShown("EndingScreen"); }
+inline bool IsEndingShown() { return IsShown("EndingScreen") && !IsShown("LoadingCanvas"); }
 inline bool IsBusted() { return IsShown("BribeWindow"); }
 /// He has his controls, and nothing lies over them.
 bool IsFreeToAct();

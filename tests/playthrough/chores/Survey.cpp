@@ -59,11 +59,24 @@ std::optional<Vec3> DirtOnTheWayTo(Vec3 place) {
 
 bool IsKerbOnTheWayTo(Vec3 place) { return DirtAtHeights({0.14f, 0.24f}, place).has_value(); }
 
+std::optional<Vec3> DirtTouchingBody() {
+    std::optional<Vec3> deepest;
+    for (int level = 2; level <= 12; ++level) {
+        const Vec3 spine = TestPlayer::Feet() + Axis::Up * (0.15f * static_cast<float>(level));
+        for (int yaw = 0; yaw < 360; yaw += 30) {
+            KeepBetter(deepest, spine + FromEuler({0, yaw, 0}) * Axis::Forward * BodyRadius, Terrain::SignedDistance);
+        }
+    }
+    return DirtInLineWith(deepest.value());
+}
+
 std::optional<Vec3> HighestDirtInShaft() {
     std::optional<Vec3> highest = DirtAlong({{}, Axis::Down}, FarthestSight);
     for (int yaw = 0; yaw < 360; yaw += 30) {
-        const Vec3 rim = FromEuler({0, yaw, 0}) * Axis::Forward * ShaftRadius;
-        KeepBetter(highest, DirtAlong({rim, Axis::Down}, FarthestSight), [](Vec3 point) { return -point.y; });
+        for (const float radius : {ShaftRadius, ShaftRadius / 2}) {
+            const Vec3 above = FromEuler({0, yaw, 0}) * Axis::Forward * radius;
+            KeepBetter(highest, DirtAlong({above, Axis::Down}, FarthestSight), [](Vec3 point) { return -point.y; });
+        }
     }
     return highest;
 }
@@ -71,9 +84,10 @@ std::optional<Vec3> HighestDirtInShaft() {
 std::optional<Vec3> NearestWall(float floor) {
     std::optional<Vec3> nearest;
     for (int yaw = 0; yaw < 360; yaw += 15) {
-        for (const int pitch : {-30, -15, 0, 10, 20, 35, 50}) {
+        for (const int pitch : {-60, -45, -30, -15, 0, 10, 20, 35, 50}) {
             const std::optional<Vec3> dirt = DirtAlong({Eyes(), FromEuler({pitch, yaw, 0}) * Axis::Forward}, FarthestSight);
             if (!dirt || dirt->y < floor + Unevenness) continue;
+            if (dirt->y > Eyes().y + 1 && DistanceFromEyes(*dirt) > ArmsLength) continue; // Walking brings it no nearer.
             KeepBetter(nearest, dirt, [](Vec3 point) { return DistanceFromEyes(point) + 2 * point.y; });
         }
     }

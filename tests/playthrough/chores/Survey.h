@@ -13,6 +13,7 @@ namespace underbunk::Survey {
 
 /// Bumps of this height he walks over.
 inline constexpr float Unevenness = 0.2f;
+inline constexpr float ArmsLength = 2.2f;
 
 Vec3 Eyes();
 
@@ -22,6 +23,8 @@ std::optional<Vec3> DirtInLineWith(Vec3 point);
 std::optional<Vec3> DirtOnTheWayTo(Vec3 place);
 /// Something low but steep, such as the rim of the pit that a find leaves.
 bool IsKerbOnTheWayTo(Vec3 place);
+/// Wherever it presses on him most, above his ankles.
+std::optional<Vec3> DirtTouchingBody();
 /// Absent once the shaft is open into the drain.
 std::optional<Vec3> HighestDirtInShaft();
 /// Above the floor. He prefers low dirt, where the better finds lie.

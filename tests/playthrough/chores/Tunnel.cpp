@@ -14,8 +14,8 @@
 namespace underbunk {
 namespace {
 
-constexpr float ArmsLength = 2.2f;
 constexpr float Stride = 0.8f;
+constexpr float WellAboveTheDrain = -9;
 constexpr float Bottomless = -100;
 
 float HardGround() { return Terrain::HardGroundFor(UpgradeValue(UpgradeType::ToolUpgrade)).value_or(Bottomless); }
@@ -24,15 +24,21 @@ float DistanceTo(Vec3 point) { return glm::distance(Survey::Eyes(), point); }
 
 bool IsInShaft() { return glm::length(Horizontal(TestPlayer::Feet())) < 0.15f; }
 
-bool IsInSight(Node& object) { return DistanceTo(object.Position()) < 2 * ArmsLength && Wayfinding::AimPoint(object, Survey::Eyes()); }
+bool IsInSight(Node& object) { return DistanceTo(object.Position()) < 2 * Survey::ArmsLength && Wayfinding::AimPoint(object, Survey::Eyes()); }
 
-/// False when he could not dig there.
+/// False when he could do nothing there.
 bool Strike(Thumbs& thumbs, Vec3 dirt) {
-    if (Glance::Energy() <= 0 || DistanceTo(dirt) > ArmsLength) return false;
+    if (Glance::Energy() <= 0 || DistanceTo(dirt) > Survey::ArmsLength) return false;
     thumbs.LookAt(dirt);
-    if (!Player().GetDigHandler()->CanDig()) return false;
-    thumbs.Dig();
-    return true;
+    if (Player().GetDigHandler()->CanDig()) {
+        thumbs.Dig();
+        return true;
+    }
+    // The tip of a find may stick out just there.
+    thumbs.Wait(0.2s);
+    const bool takesFind = TestPlayer::IsOffered(Action::Take) && !Inventory().IsFull();
+    if (takesFind) thumbs.Press(Action::Take);
+    return takesFind;
 }
 
 /// A stride towards the point, or a stroke at what is in the way.
@@ -42,7 +48,12 @@ void Approach(Thumbs& thumbs, Vec3 point) {
     const std::optional<Vec3> obstacle = Survey::DirtOnTheWayTo(next);
     if (obstacle && Strike(thumbs, *obstacle)) return;
     if (Survey::IsKerbOnTheWayTo(next)) thumbs.Hop();
-    thumbs.WalkTo(next);
+    try {
+        thumbs.WalkTo(next);
+    } catch (const std::runtime_error&) {
+        const std::optional<Vec3> wedge = Survey::DirtTouchingBody();
+        if (!wedge || !Strike(thumbs, *wedge)) throw;
+    }
 }
 
 void DigTowards(Thumbs& thumbs, Vec3 point) {
@@ -70,13 +81,14 @@ bool DeepenShaft(Thumbs& thumbs, float depth) {
     return true;
 }
 
-void WidenChamber(Thumbs& thumbs, float floor) {
+bool WidenChamber(Thumbs& thumbs, float floor) {
     const std::optional<Vec3> wall = Survey::NearestWall(floor);
-    if (wall) return DigTowards(thumbs, *wall);
-    throw std::runtime_error("He sees no dirt that his tool would bite");
+    if (wall) DigTowards(thumbs, *wall);
+    return wall.has_value();
 }
 
-void DigForKey(Thumbs& thumbs, CoffinObject& coffin) {
+void DigForKey(Thumbs& thumbs) {
+    CoffinObject& coffin = *Scenes::FindComponent<CoffinObject>();
     if (DeepenShaft(thumbs, coffin.GetNode().Position().y + 0.5f)) return;
     if (const Ref<KeyObject> key = Scenes::FindComponent<KeyObject>()) {
         return IsInSight(key->GetNode()) ? thumbs.Use(key->GetNode(), Action::Grab) : DigTowards(thumbs, key->GetNode().Position());
@@ -93,11 +105,15 @@ void DigForKey(Thumbs& thumbs, CoffinObject& coffin) {
 void WorkInTunnel(Thumbs& thumbs) {
     if (!Glance::IsInTunnel()) return thumbs.WalkTo(Axis::Down);
     if (TakeFind(thumbs)) return;
-    if (!Glance::HasKey() && IsToolGoodEnough()) return DigForKey(thumbs, *Scenes::FindComponent<CoffinObject>());
+    if (!Glance::HasKey() && IsToolGoodEnough()) return DigForKey(thumbs);
 
     // The drain is for when there is nothing else left to do.
-    const float floor = Tutorial::IsAt(TutorialStep::Escape) ? HardGround() : std::max(HardGround(), -9.0f);
-    if (!DeepenShaft(thumbs, floor)) WidenChamber(thumbs, floor);
+    const float floor = Tutorial::IsAt(TutorialStep::Escape) ? HardGround() : std::max(HardGround(), WellAboveTheDrain);
+    if (DeepenShaft(thumbs, floor) || WidenChamber(thumbs, floor)) return;
+
+    // The soft dirt has run out before he could pay for a better tool, so he scoops his way on.
+    if (!Glance::HasKey()) return DigForKey(thumbs);
+    DeepenShaft(thumbs, Bottomless);
 }
 
 void LeaveTunnel(Thumbs& thumbs) {

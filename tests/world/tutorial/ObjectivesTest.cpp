@@ -1,0 +1,157 @@
+#include "core/ports/Tutorial.h"
+#include "support/InterfaceFaults.h"
+#include "support/PrisonTest.h"
+#include "world/tutorial/TutorialManager.h"
+
+namespace underbunk {
+namespace {
+
+
+
+class Objectives : public PrisonTest {
+protected:
+    static Save At(TutorialStep step, const Save& save = {}) { return save.With("TUT_STATE", static_cast<int>(step)); }
+    static TutorialStep Step() { return static_cast<TutorialStep>(Tutorial::CurrentIndex()); }
+
+    /// An objective of a kind that the scene's list does not use, started.
+    BaseTutorialObjective& Begin(const std::string& kind, Json fields, const std::string& children = "[]") {
+        fields.update({{"objectiveId", 0}, {"objectiveDescriptionKey", "ui_ok"}});
+        const Json node{{"name", kind}, {"components", {{kind, fields}}}, {"children", Json::parse(children)}};
+        game.WriteContent(kind + ".json", node.dump());
+        auto& objective = *Template(kind + ".json").Instantiate(nullptr, Pose()).GetComponent<BaseTutorialObjective>();
+        objective.OnObjectiveStarted();
+        return objective;
+    }
+};
+
+TEST_F(Objectives, TheListMatchesTheGatesAndEveryTextFitsInEveryLanguage) {
+    game.Start();
+    TutorialManager& tutorial = *TutorialManager::Instance();
+    tutorial.SetEnabled(false);
+    for (int id = 0; id < EnumCount<TutorialStep>(); ++id) {
+        tutorial.ChangeCurrentObjectiveId(id);
+        const Ref<BaseTutorialObjective> objective = tutorial.GetCurrentObjective();
+        EXPECT_EQ(objective->GetObjectiveId(), id);
+        EXPECT_EQ(objective->GetNode().Name(), fmt::format("{}Step", EnumName(Step())));
+        for (int language = 0; language < 4; ++language) {
+            LocalizationSystem::Instance()->ChangeLanguage(true);
+            game.RunFor(0.2s);
+            EXPECT_EQ(TextOf("TaskText"), objective->GetObjectiveDescription());
+            EXPECT_THAT(InterfaceFaults(), testing::IsEmpty()) << TextOf("TaskText");
+        }
+    }
+    EXPECT_EQ(log.Count("DOES NOT EXISTS"), 0);
+
+    tutorial.ChangeCurrentObjectiveId(EnumCount<TutorialStep>());
+    game.RunFor(0.5s);
+    EXPECT_TRUE(tutorial.IsTutorialFinished());
+    EXPECT_FALSE(Shows("TaskPanel"));
+}
+
+TEST_F(Objectives, ADoneOneIsTickedForASecondAndTheHintsFollowTheFirstTwo) {
+    game.Start();
+    const std::string move = TextOf("TaskText");
+    EXPECT_TRUE(Shows("MoveHint/Hint"));
+    EXPECT_FALSE(Shows("LookHint/Hint"));
+
+    player.WalkTo(TestPlayer::Feet() + Axis::Forward * 0.3f);
+    EXPECT_EQ(TextOf("TaskText"), "<s>" + move + "</s>");
+    EXPECT_TRUE(Shows("Task/Tick"));
+    EXPECT_FALSE(Shows("MoveHint/Hint"));
+    EXPECT_TRUE(Shows("LookHint/Hint"));
+
+    game.RunFor(1s);
+    EXPECT_EQ(TextOf("TaskText"), Localized("objective_look"));
+    EXPECT_FALSE(Shows("Task/Tick"));
+    player.LookAt({});
+    EXPECT_FALSE(Shows("LookHint/Hint"));
+}
+
+TEST_F(Objectives, ACountFollowsTheProgress) {
+    game.Start(At(TutorialStep::CarryFinds, TidyCell()));
+    Inventory().TryAddOreToInventory(WorthTen);
+    game.RunFrames(1);
+    EXPECT_EQ(TextOf("TaskText"), Localized("objective_carry_finds") + " 1/3");
+}
+
+TEST_F(Objectives, WhatWasDoneEarlyOrBeforeARestartIsNotAskedForAgain) {
+    struct Case {
+        std::string_view name;
+        Save save;
+        TutorialStep next;
+    };
+    const Json trowel = Json::parse(R"({"PlayerUpgrades": [{"UpgradeType": 0, "UpgradeLevel": 1}]})");
+    const std::vector<Case> cases{
+        {"the spoon is taken", At(TutorialStep::TakeSpoon, TidyCell()), TutorialStep::Dig},
+        {"the last dirt was in his hands", At(TutorialStep::TakeDirt, TidyCell()), TutorialStep::RingForGuard},
+        {"the deal was struck, the pack not taken", At(TutorialStep::SellFinds, TidyCell().With("TOILET_PAPER_OWED", 3)), TutorialStep::StepOutside},
+        {"nothing was sold", At(TutorialStep::SellFinds, TidyCell()), TutorialStep::SellFinds},
+        {"the trowel is bought", At(TutorialStep::BuyShovel, TidyCell().With("PLAYER_DATA", trowel)), TutorialStep::SellFiveFinds},
+    };
+    for (const Case& each : cases) {
+        game.Start(each.save);
+        game.RunFor(0.5s);
+        EXPECT_EQ(Step(), each.next) << each.name;
+        game.Kill();
+    }
+}
+
+TEST_F(Objectives, TheCarpetMayBeRolledUpBeforeItsTurn) {
+    game.Start(At(TutorialStep::GoToTable));
+    player.Use("Carpet", Action::RollCarpet);
+    player.WalkTo({-1.1f, 0, -1.7f});
+    EXPECT_EQ(Step(), TutorialStep::TakeStool);
+}
+
+TEST_F(Objectives, AGuardWhoComesUnrungCountsButAnAdvertsPaperIsNoSale) {
+    game.Start(At(TutorialStep::RingForGuard, WithTable({WorthTen})));
+    Manager().AddPlayerCurrency(PlayerCurrencyType::ToiletPaper, 5);
+    RunUntilGuardIs(PolicemanState::Standing);
+    player.Use("Guard", Action::SellItems);
+    game.RunUntil([] { return !GuardSays().empty(); }, 5s);
+    player.Use("Guard", Action::Agree);
+    RunUntilPackIsHeldOut();
+    EXPECT_EQ(Step(), TutorialStep::SellFinds);
+
+    TakePack();
+    game.RunFrames(1);
+    EXPECT_EQ(Step(), TutorialStep::StepOutside);
+}
+
+TEST_F(Objectives, AnEventCountsOnlyWhenItIsTheRightOne) {
+    game.Start(TidyCell());
+    auto& purchase = Begin("BuyUpgradeObjective", {{"upgradeType", "SlotsUpgrade"}});
+    auto& untargeted = Begin("InteractObjective", {{"targetInteractionAction", "RollCarpet"}});
+    auto& homecoming = Begin("WaitForPlayerLeaveCellObjective", {{"isBackToCellVariation", true}});
+
+    Upgrade(UpgradeType::EnergyUpgrade).ChangeUpgradeLevel(0, true);
+    player.Use("Carpet", Action::RollCarpet);
+    player.PlaceAt("GuardStandingSpot");
+    game.RunFor(0.5s);
+    EXPECT_FALSE(purchase.IsObjectiveDone() || untargeted.IsObjectiveDone() || homecoming.IsObjectiveDone());
+
+    Upgrade(UpgradeType::SlotsUpgrade).ChangeUpgradeLevel(0, true);
+    player.PlaceAt("SpawnSpot");
+    game.RunFor(0.5s);
+    EXPECT_TRUE(purchase.IsObjectiveDone());
+    EXPECT_TRUE(homecoming.IsObjectiveDone());
+}
+
+TEST_F(Objectives, TheListKindsWaitForEveryNode) {
+    game.Start(TidyCell());
+    const std::string pair = R"([{"name": "A", "active": false}, {"name": "B"}])";
+    auto& active = Begin("WaitForObjectsAreActiveObjective", {{"objectsToBeActive", {"A", "B"}}}, pair);
+    auto& gone = Begin("WaitForObjectsAreNullObjective", {{"objectsToBeNull", {"A", "B"}}}, pair);
+    gone.GetNode().Find("B")->Destroy();
+    game.RunFrames(1);
+    EXPECT_FALSE(active.IsObjectiveDone() || gone.IsObjectiveDone());
+    EXPECT_THAT(gone.GetObjectiveDescription(), testing::EndsWith(" 1/2"));
+
+    active.GetNode().Find("A")->SetActive(true);
+    gone.GetNode().Find("A")->Destroy();
+    game.RunFrames(1);
+    EXPECT_TRUE(active.IsObjectiveDone() && gone.IsObjectiveDone());
+}
+
+} // namespace
+} // namespace underbunk
