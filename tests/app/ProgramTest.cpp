@@ -19,9 +19,9 @@ class ProgramTest : public testing::Test {
 protected:
     int Run(std::string_view switches) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("underbunk");
-        const std::string command = fmt::format(
-            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER '{}' --data-dir data {} >output 2>&1",
-            folder.Path(), program.string(), switches);
+        const std::string command = fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u "
+                                                "SDL_VIDEODRIVER '{}' --data-dir data {} >output 2>&1",
+                                                folder.Path(), program.string(), switches);
         const int status = std::system(command.c_str());
         output = Read("output");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -14,7 +14,8 @@ int main(int argumentCount, char** arguments) try {
     parser.add_flag("--restarts", options.restarts, "Quit and return at random moments");
     parser.add_flag("--careless", options.isCareless, "Get caught at random moments");
     parser.add_flag("--offline", options.isOffline, "Play without the services' configuration");
-    parser.add_option("--shots", options.shotsFolder, "Write a PNG of each objective into this folder")->type_name("DIR");
+    parser.add_option("--shots", options.shotsFolder, "Write a PNG of each objective into this folder")
+        ->type_name("DIR");
     CLI11_PARSE(parser, argumentCount, arguments);
 
     options.ending = ending == "truck" ? Ending::Truck : Ending::Ladder;

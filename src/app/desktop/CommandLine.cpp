@@ -42,7 +42,9 @@ std::optional<int> CommandLine::Parse(int count, const char* const* arguments) {
     parser.add_option("--frames", frames, "Run so many frames in virtual time, then leave as a player does")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->option_text("N");
-    parser.add_option("--screenshot", screenshotFile, "Write the last frame (default: the 600th) as PNG; needs no display")
+    parser
+        .add_option("--screenshot", screenshotFile,
+                    "Write the last frame (default: the 600th) as PNG; needs no display")
         ->option_text("FILE");
 
     try {

@@ -26,7 +26,8 @@ Json InterfaceOf(Node& node) {
 }
 
 Json GroundHeightUnder(const Node& node) {
-    const auto hit = Physics::Raycast({node.Position(), Axis::Down}, Physics::UnlimitedDistance, LayerMask::Only(LayerByName("Ground")));
+    const auto hit = Physics::Raycast({node.Position(), Axis::Down}, Physics::UnlimitedDistance,
+                                      LayerMask::Only(LayerByName("Ground")));
     return hit ? Json(hit->point.y) : Json();
 }
 

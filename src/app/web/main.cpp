@@ -35,7 +35,8 @@ EMSCRIPTEN_KEEPALIVE void RestoreFile(const char* path, const char* bytes, std::
 }
 
 /// Returns why the game cannot start, or the empty text.
-EMSCRIPTEN_KEEPALIVE const char* StartGame(const char* content, std::size_t size, const char* language, const char* country, std::uint32_t seed) {
+EMSCRIPTEN_KEEPALIVE const char* StartGame(const char* content, std::size_t size, const char* language,
+                                           const char* country, std::uint32_t seed) {
     try {
         disk->Unpack({content, size});
         OpenCanvas();

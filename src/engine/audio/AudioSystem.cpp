@@ -29,7 +29,8 @@ void AudioSystem::Step(Phase phase) {
     for (const Playback& playback : _playbacks) {
         if (playback.source) playback.source->Advance(Time::DeltaTime());
     }
-    std::erase_if(_playbacks, [](const Playback& playback) { return !playback.source || !playback.source->IsPlaying(); });
+    std::erase_if(_playbacks,
+                  [](const Playback& playback) { return !playback.source || !playback.source->IsPlaying(); });
     if (!_isAudible) return;
     for (Playback& playback : _playbacks) Sound(playback);
 }

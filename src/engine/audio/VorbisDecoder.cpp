@@ -23,8 +23,8 @@ VorbisDecoder::~VorbisDecoder() { stb_vorbis_close(_file); }
 std::size_t VorbisDecoder::FrameCount() const { return stb_vorbis_stream_length_in_samples(_file); }
 
 std::span<std::int16_t> VorbisDecoder::Decode(std::span<std::int16_t> samples) {
-    const int frameCount =
-        stb_vorbis_get_samples_short_interleaved(_file, _channelCount, samples.data(), static_cast<int>(samples.size()));
+    const int frameCount = stb_vorbis_get_samples_short_interleaved(_file, _channelCount, samples.data(),
+                                                                    static_cast<int>(samples.size()));
     return samples.first(static_cast<std::size_t>(frameCount) * static_cast<std::size_t>(_channelCount));
 }
 

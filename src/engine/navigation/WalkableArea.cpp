@@ -19,7 +19,9 @@ struct AreaFile {
         fields.Required("vertices", vertices);
         fields.Required("polygons", polygons);
         const auto isVertex = [this](int index) { return index >= 0 && index < std::ssize(vertices); };
-        const auto isPolygon = [&](const auto& outline) { return outline.size() >= 3 && std::ranges::all_of(outline, isVertex); };
+        const auto isPolygon = [&](const auto& outline) {
+            return outline.size() >= 3 && std::ranges::all_of(outline, isVertex);
+        };
         if (polygons.empty() || !std::ranges::all_of(polygons, isPolygon)) {
             fields.Fail("there must be polygons, each of three or more of the vertices");
         }

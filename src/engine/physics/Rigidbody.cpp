@@ -134,7 +134,8 @@ void Rigidbody::BeginStep() {
 void Rigidbody::EndStep(const Pose& shapeBefore, const Pose& shapeAfter) {
     if (Constraints() == RigidbodyConstraints::None) {
         const Quat turn = shapeAfter.rotation * glm::conjugate(shapeBefore.rotation);
-        _pose = {shapeAfter.position + turn * (_pose.position - shapeBefore.position), glm::normalize(turn * _pose.rotation)};
+        _pose = {shapeAfter.position + turn * (_pose.position - shapeBefore.position),
+                 glm::normalize(turn * _pose.rotation)};
     } else {
         _pose.position += shapeAfter.position - shapeBefore.position;
     }

@@ -38,9 +38,8 @@ public:
     void Add(std::string_view name, Self* self, Result (Owner::*operation)(Parameters...)) {
         static_assert(sizeof...(Parameters) <= 1);
         if (name != _wantedName) return;
-        _found = WhileAlive(self, [=, ... arguments = Argument().As<std::decay_t<Parameters>>()] {
-            (self->*operation)(arguments...);
-        });
+        _found = WhileAlive(
+            self, [=, ... arguments = Argument().As<std::decay_t<Parameters>>()] { (self->*operation)(arguments...); });
     }
 
     /// Empty until the wanted operation has been added.

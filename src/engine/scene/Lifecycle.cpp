@@ -62,7 +62,7 @@ void Lifecycle::DestroyDue() {
 }
 
 void Lifecycle::CallEach(std::vector<Ref<Component>>& components, void (Component::*callback)(),
-                         bool Component::*isWanted) {
+                         bool Component::* isWanted) {
     std::erase_if(components, [isWanted](const auto& component) { return !component || !(*component.*isWanted); });
     for (const Ref<Component>& component : components) {
         if (component->_isLive) Call(*component, callback);

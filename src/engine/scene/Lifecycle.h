@@ -33,7 +33,7 @@ private:
     void StartPending();
     void DestroyDue();
     static void CallEach(std::vector<Ref<Component>>& components, void (Component::*callback)(),
-                         bool Component::*isWanted);
+                         bool Component::* isWanted);
 
     std::vector<Ref<Component>> _starting;
     std::vector<Ref<Component>> _updating;

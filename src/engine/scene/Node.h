@@ -82,7 +82,8 @@ public:
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
         Ref<T> found = GetComponent<T>();
         for (auto child = _children.begin(); !found && child != _children.end(); ++child) {
-            if (includeInactive || (*child)->_isActiveSelf) found = (*child)->GetComponentInChildren<T>(includeInactive);
+            if (includeInactive || (*child)->_isActiveSelf)
+                found = (*child)->GetComponentInChildren<T>(includeInactive);
         }
         return found;
     }

@@ -19,7 +19,6 @@ public:
     explicit Template(std::string path) : _path(std::move(path)) {}
 
     const std::string& Path() const { return _path; }
-    bool IsSet() const { return !_path.empty(); }
 
     /// Reads the file now rather than at the first copy. Throws ContentError.
     void Preload() const;
@@ -30,7 +29,8 @@ public:
 
     /// To be awaited: gives the Ref<Node> of a copy a frame later, and makes none when the awaiter
     /// is gone by then.
-    Instantiation InstantiateAsync(Ref<Node> parent = nullptr, const std::optional<Pose>& worldPose = std::nullopt) const;
+    Instantiation InstantiateAsync(Ref<Node> parent = nullptr,
+                                   const std::optional<Pose>& worldPose = std::nullopt) const;
 
 private:
     std::string _path;

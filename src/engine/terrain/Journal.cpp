@@ -25,7 +25,8 @@ void AppendNumber(std::string& bytes, std::uint32_t number, std::size_t size) {
 
 std::uint32_t NumberIn(std::string_view bytes) {
     std::uint32_t number = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) number = number << 8 | static_cast<std::uint8_t>(*byte);
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
+        number = number << 8 | static_cast<std::uint8_t>(*byte);
     return number;
 }
 

@@ -18,7 +18,8 @@ struct Space {
     void (Transform::*setRotation)(Quat);
 };
 
-constexpr Space WorldSpace{&Transform::Position, &Transform::SetPosition, &Transform::Rotation, &Transform::SetRotation};
+constexpr Space WorldSpace{&Transform::Position, &Transform::SetPosition, &Transform::Rotation,
+                           &Transform::SetRotation};
 constexpr Space LocalSpace{&Transform::LocalPosition, &Transform::SetLocalPosition, &Transform::LocalRotation,
                            &Transform::SetLocalRotation};
 
@@ -111,8 +112,8 @@ Tween& TweenLocalJump(Transform& node, Vec3 to, float height, float duration) {
 }
 
 Tween& TweenPunchScale(Transform& node, float strength, float duration, int vibrato, float elasticity) {
-    const auto offsets =
-        FadingSwings(vibrato, duration, [=](int index) { return Vec3(index % 2 == 0 ? strength : -strength * elasticity); });
+    const auto offsets = FadingSwings(
+        vibrato, duration, [=](int index) { return Vec3(index % 2 == 0 ? strength : -strength * elasticity); });
     return Tween::Start(node, duration, [&node, offsets]() -> Tween::Motion {
         return [&node, offsets, rest = node.LocalScale()](float progress) {
             node.SetLocalScale(rest + OffsetAlong(offsets, progress));

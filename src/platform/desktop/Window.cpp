@@ -81,7 +81,8 @@ void Window::SetTitle(const std::string& title) const {
 }
 
 void Window::SetIcon(Bitmap icon) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window.get(), surface);
     SDL_FreeSurface(surface);
 }

@@ -32,7 +32,8 @@ auto Checked(std::string_view verb, const std::string& path, Call call) {
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags)
-        : _path(path), _descriptor(Checked("open", path, [&] { return open(path.c_str(), flags | O_CLOEXEC, 0644); })) {}
+        : _path(path), _descriptor(Checked("open", path, [&] { return open(path.c_str(), flags | O_CLOEXEC, 0644); })) {
+    }
     ~OpenFile() { close(_descriptor); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -40,7 +41,8 @@ public:
     std::string ReadAll() const {
         std::string bytes;
         std::array<char, 16384> block{};
-        while (const auto count = Checked("read", _path, [&] { return read(_descriptor, block.data(), block.size()); })) {
+        while (const auto count =
+                   Checked("read", _path, [&] { return read(_descriptor, block.data(), block.size()); })) {
             bytes.append(block.data(), static_cast<std::size_t>(count));
         }
         return bytes;
@@ -79,7 +81,7 @@ std::vector<std::string> PosixFileSystem::List(const std::string& folder) {
 }
 
 std::optional<FileTime> PosixFileSystem::WriteTime(const std::string& path) {
-    struct stat status {};
+    struct stat status{};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
     return status.st_mtim.tv_sec * NanosecondsPerSecond + status.st_mtim.tv_nsec;
 }

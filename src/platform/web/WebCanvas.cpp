@@ -22,11 +22,14 @@ void OpenCanvas() {
 // What the page tells of the canvas. Positions and lengths are its pixels, Y up.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void FitScreen(float width, float height, float pixelsPerPoint, float left, float bottom, float right, float top) {
+EMSCRIPTEN_KEEPALIVE void FitScreen(float width, float height, float pixelsPerPoint, float left, float bottom,
+                                    float right, float top) {
     Screen::Current() = {{width, height}, pixelsPerPoint, {left, bottom, right, top}};
 }
 
-EMSCRIPTEN_KEEPALIVE void FeedFinger(int id, FingerPhase phase, float x, float y) { InputFeed::Finger({id, phase, {x, y}}); }
+EMSCRIPTEN_KEEPALIVE void FeedFinger(int id, FingerPhase phase, float x, float y) {
+    InputFeed::Finger({id, phase, {x, y}});
+}
 
 EMSCRIPTEN_KEEPALIVE void FeedKey(const char* name, bool isDown) { InputFeed::Key(name, isDown); }
 
@@ -36,7 +39,8 @@ EMSCRIPTEN_KEEPALIVE void FeedMousePosition(float x, float y) { InputFeed::Mouse
 
 EMSCRIPTEN_KEEPALIVE void FeedMouseWheel(float x, float y) { InputFeed::MouseWheel({x, y}); }
 
-EMSCRIPTEN_KEEPALIVE void FeedGamepad(float leftX, float leftY, float rightX, float rightY, bool south, bool east, bool west, bool north) {
+EMSCRIPTEN_KEEPALIVE void FeedGamepad(float leftX, float leftY, float rightX, float rightY, bool south, bool east,
+                                      bool west, bool north) {
     InputFeed::Gamepad({{leftX, leftY}, {rightX, rightY}, south, east, west, north});
 }
 }

@@ -7,7 +7,8 @@ namespace underbunk {
 
 class WebDevice final : public IDevice {
 public:
-    WebDevice(std::string language, std::string country) : _language(std::move(language)), _country(std::move(country)) {}
+    WebDevice(std::string language, std::string country)
+        : _language(std::move(language)), _country(std::move(country)) {}
 
     std::int64_t MillisecondsSince1970() override { return static_cast<std::int64_t>(PageMillisecondsSince1970()); }
     int UtcOffsetSeconds() override { return PageUtcOffsetSeconds(); }

@@ -11,7 +11,8 @@ void GroundChecker::Describe(Fields& fields) {
 }
 
 bool GroundChecker::IsGrounded() {
-    const std::optional<RaycastHit> hit = Physics::Raycast({_groundCheckPos->Position(), Axis::Down}, _groundCheckLength);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast({_groundCheckPos->Position(), Axis::Down}, _groundCheckLength);
     if (!hit) {
         _groundType = GroundType::None;
         return false;

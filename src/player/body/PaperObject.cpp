@@ -74,10 +74,13 @@ void PaperObject::ThrowPaper(Node& paper, Vec3 targetPos) {
     TweenLocalRotationBy(paper, {0, 0, Random::Range(-180.0f, 180.0f)}, SpinTime).SetEase(Ease::Linear);
     TweenScale(paper, 0, ShrinkTime).SetDelay(VanishDelay).SetEase(Ease::Linear);
     PlaySound(SoundType::PaperThrow, true, true);
-    TweenJump(paper, targetPos, FlightHeight, FlightTime).SetEase(Ease::Linear).ThenKillTweens().OnComplete(this, [this, landed = Ref(&paper)] {
-        landed->SetActive(false);
-        if (!_isAnimPlaying && !IsTweening(GetNode())) LowerStack();
-    });
+    TweenJump(paper, targetPos, FlightHeight, FlightTime)
+        .SetEase(Ease::Linear)
+        .ThenKillTweens()
+        .OnComplete(this, [this, landed = Ref(&paper)] {
+            landed->SetActive(false);
+            if (!_isAnimPlaying && !IsTweening(GetNode())) LowerStack();
+        });
 }
 
 void PaperObject::LowerStack() {

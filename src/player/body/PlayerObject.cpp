@@ -116,7 +116,8 @@ void PlayerObject::Update() {
     const Vec2 turn = PlayerInputSystem::Instance()->GetPlayerRotationInput();
     if (IsZero(turn)) return;
 
-    const float pitch = Utils::GetEuler360Rotation(_cameraTransform->LocalEulerAngles().x) - turn.y * DegreesPerLookUnit;
+    const float pitch =
+        Utils::GetEuler360Rotation(_cameraTransform->LocalEulerAngles().x) - turn.y * DegreesPerLookUnit;
     _cameraTransform->SetLocalEulerAngles({std::clamp(pitch, -_yLookMaxAngle, _yLookMaxAngle), 0, 0});
     RotatePlayer(glm::normalize(GetNode().Rotation() * FromEuler({0, turn.x * DegreesPerLookUnit, 0})));
 }
@@ -128,7 +129,8 @@ void PlayerObject::FixedUpdate() {
 
 void PlayerObject::Walk() {
     const Vec2 input = PlayerInputSystem::Instance()->GetPlayerMovementInput();
-    const float upgrades = UpgradeValue(UpgradeType::MovementRateUpgrade) + UpgradeValue(UpgradeType::BasketballAgility);
+    const float upgrades =
+        UpgradeValue(UpgradeType::MovementRateUpgrade) + UpgradeValue(UpgradeType::BasketballAgility);
     const float speed = _playerBaseSpeed * (upgrades * WalkingShareOfUpgrades + 1);
     const Vec3 velocity = (GetNode().Forward() * input.y + GetNode().Right() * input.x) * speed * Time::FixedDeltaTime;
 

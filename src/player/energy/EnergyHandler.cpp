@@ -17,7 +17,8 @@ constexpr std::string_view EnergyKey = "ENERGY_VALUE";
 
 void EnergyHandler::OnEnable() {
     for (const UpgradeType type : {UpgradeType::EnergyUpgrade, UpgradeType::BenchPressEnergyUpgrade}) {
-        Upgrade(type).e_OnUpgradeStateChanged.SubscribeWhileEnabled(this, [this] { ChangeEnergyAmount(_currentEnergyValue); });
+        Upgrade(type).e_OnUpgradeStateChanged.SubscribeWhileEnabled(
+            this, [this] { ChangeEnergyAmount(_currentEnergyValue); });
     }
 }
 

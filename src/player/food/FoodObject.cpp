@@ -105,7 +105,7 @@ void FoodObject::Eat() {
 void FoodObject::PutInContainer() {
     if (!_foodContainerInTrigger) return;
     const Pose place{Foods().TopOfPile(_foodContainerInTrigger->TransformPoint(_foodContainerPos)),
-               _foodContainerInTrigger->Rotation() * FromEuler(_foodContainerRot)};
+                     _foodContainerInTrigger->Rotation() * FromEuler(_foodContainerRot)};
 
     Player().GetGrabHandler()->DropCurrentObject();
     Foods().RegisterFood(this);

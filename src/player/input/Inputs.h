@@ -62,8 +62,10 @@ struct FurnitureActions : InputGroup<IFurnitureActions> {
     using InputGroup::InputGroup;
 
     const Ref<InputAction> SellFurniture = Bind("SellFurniture", &IFurnitureActions::OnSellFurniture);
-    const Ref<InputAction> ChangeFurnitureOffset = Bind("ChangeFurnitureOffset", &IFurnitureActions::OnChangeFurnitureOffset);
-    const Ref<InputAction> EnableFurnitureRotateMode = Bind("EnableFurnitureRotateMode", &IFurnitureActions::OnEnableFurnitureRotateMode);
+    const Ref<InputAction> ChangeFurnitureOffset =
+        Bind("ChangeFurnitureOffset", &IFurnitureActions::OnChangeFurnitureOffset);
+    const Ref<InputAction> EnableFurnitureRotateMode =
+        Bind("EnableFurnitureRotateMode", &IFurnitureActions::OnEnableFurnitureRotateMode);
 };
 
 /// The keyboard, mouse and gamepad bindings of content/Inputs.json, which the on-screen stick and

@@ -56,7 +56,9 @@ Vec2 PlayerInputSystem::GetPlayerRotationInput() const {
     return !_areInputsEnabled || (furniture && furniture->IsRotatingFurniture()) ? Vec2() : _controllerInputValue;
 }
 
-bool PlayerInputSystem::IsRopeUsed() const { return _areInputsEnabled && _inputs.value().Player().Jetpack->IsPressed(); }
+bool PlayerInputSystem::IsRopeUsed() const {
+    return _areInputsEnabled && _inputs.value().Player().Jetpack->IsPressed();
+}
 
 void PlayerInputSystem::SetControllerType(bool isAlternative) {
     _isAlternativeRotationControllerEnabled = isAlternative;

@@ -27,7 +27,9 @@ public:
     Vec2 GetPlayerMovementInput() const;
     Vec2 GetPlayerRotationInput() const;
     /// For the look area, every frame. The input is multiplied by the sensitivity.
-    void SetPlayerRotationInput(Vec2 rotationInput) { _controllerInputValue = rotationInput * _rotationInputSensitivity; }
+    void SetPlayerRotationInput(Vec2 rotationInput) {
+        _controllerInputValue = rotationInput * _rotationInputSensitivity;
+    }
     bool IsRopeUsed() const;
 
     float RotationInputSensitivity() const { return _rotationInputSensitivity; }

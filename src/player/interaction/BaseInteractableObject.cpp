@@ -10,7 +10,8 @@ namespace underbunk {
 namespace {
 
 void FillCrosshair(float amount) {
-    if (const Ref<IHoldCrosshair> crosshair = FindScreen<IHoldCrosshair>()) crosshair->UpdateCrosshairFillAmount(amount);
+    if (const Ref<IHoldCrosshair> crosshair = FindScreen<IHoldCrosshair>())
+        crosshair->UpdateCrosshairFillAmount(amount);
 }
 
 } // namespace

@@ -29,7 +29,8 @@ InteractionActions Without(InteractionActions actions, std::initializer_list<Int
     return actions;
 }
 
-std::optional<InteractionActionType> DefaultAction(const InteractionActions& actions, InteractionActionInputType input) {
+std::optional<InteractionActionType> DefaultAction(const InteractionActions& actions,
+                                                   InteractionActionInputType input) {
     if (actions.empty() || actions.front()->GetInteractionActionInputType() != input) return std::nullopt;
     return actions.front()->GetInteractionActionType();
 }

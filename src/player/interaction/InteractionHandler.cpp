@@ -9,7 +9,9 @@ namespace {
 
 constexpr float TargetOutlineWidth = 5;
 
-Ref<IInteractable> IfUsable(Ref<IInteractable> object) { return object && object->CanBeInteracted() ? object : nullptr; }
+Ref<IInteractable> IfUsable(Ref<IInteractable> object) {
+    return object && object->CanBeInteracted() ? object : nullptr;
+}
 
 } // namespace
 

@@ -22,8 +22,8 @@ public:
     /// How far from the eyes an object can be used, in metres.
     float Reach() const { return _checkRadius; }
 
-    void SetCurrentInteractedObject(Ref<IInteractable> interactableObject, bool forceOutline,
-                                    bool removeCurrentOutline, bool isRefresh);
+    void SetCurrentInteractedObject(Ref<IInteractable> interactableObject, bool forceOutline, bool removeCurrentOutline,
+                                    bool isRefresh);
     /// Leaves the player without a target until the next look.
     void ClearTarget() { SetCurrentInteractedObject(nullptr, false, true, false); }
     /// Performs the first action of the object, if it is the target and the action is a tap.

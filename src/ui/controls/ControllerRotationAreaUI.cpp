@@ -12,7 +12,9 @@ void ControllerRotationAreaUI::OnDrag(const PointerEventData& eventData) {
     _currentCameraRotationOffset += delta / (Canvas::ScaleFactor() * CanvasUnitsPerInput) * sensitivity;
 }
 
-void ControllerRotationAreaUI::Update() { PlayerInputSystem::Instance()->SetPlayerRotationInput(GetCurrentCameraRotationOffset()); }
+void ControllerRotationAreaUI::Update() {
+    PlayerInputSystem::Instance()->SetPlayerRotationInput(GetCurrentCameraRotationOffset());
+}
 
 void ControllerRotationAreaUI::OnDisable() {
     // Left as it is, the last frame's input would go on turning the player.

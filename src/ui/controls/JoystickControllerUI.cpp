@@ -34,6 +34,8 @@ void JoystickControllerUI::OnEndDrag(const PointerEventData& eventData) {
     DisableJoystick();
 }
 
-OnScreenStick& JoystickControllerUI::Knob() const { return *_mainJoystickObject->GetNode().Child(0).GetComponent<OnScreenStick>(); }
+OnScreenStick& JoystickControllerUI::Knob() const {
+    return *_mainJoystickObject->GetNode().Child(0).GetComponent<OnScreenStick>();
+}
 
 } // namespace underbunk

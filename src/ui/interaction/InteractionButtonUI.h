@@ -18,8 +18,8 @@ public:
     void Offer(Operations& operations) override;
 
     /// May be called again to hand the button, and a finger that is on it, to another object.
-    void InitializeInteractionButton(const InteractionActionSO& interactionAction, Ref<IInteractable> interactableObject,
-                                     std::function<void()> actionAfterInteract);
+    void InitializeInteractionButton(const InteractionActionSO& interactionAction,
+                                     Ref<IInteractable> interactableObject, std::function<void()> actionAfterInteract);
     InteractionActionType GetInteractionActionType() const { return _interactionActionType; }
     void OnButtonClicked();
 

@@ -49,7 +49,8 @@ void RotationTween::Describe(Fields& fields) {
 }
 
 Tween& RotationTween::TweenTarget(Node& target, float duration) const {
-    return _isLocalRotation ? TweenLocalRotation(target, _rotationValue, duration) : TweenRotation(target, _rotationValue, duration);
+    return _isLocalRotation ? TweenLocalRotation(target, _rotationValue, duration)
+                            : TweenRotation(target, _rotationValue, duration);
 }
 
 void ScaleTween::Describe(Fields& fields) {

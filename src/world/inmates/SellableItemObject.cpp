@@ -121,7 +121,8 @@ void SellableItemObject::HandleBuy(InteractionActionType action) {
         return;
 
     EnergyHandler& energy = *Player().GetEnergyHandler();
-    const bool refills = _upgradeType == UpgradeType::EnergyRestoreUpgrade && action != InteractionActionType::BuyForLater;
+    const bool refills =
+        _upgradeType == UpgradeType::EnergyRestoreUpgrade && action != InteractionActionType::BuyForLater;
     if (refills && energy.CurrentEnergyValue() >= energy.GetBaseEnergyValue(false)) {
         ShowToast("ui_energy_full");
         return;

@@ -1,5 +1,5 @@
-#include "support/GuiTest.h"
 #include "engine/gui/text/Label.h"
+#include "support/GuiTest.h"
 
 namespace underbunk {
 namespace {
@@ -61,7 +61,8 @@ TEST_F(Layouts, GroupsShareOutTheirRoomAndSkipWhatIsInactiveOrFloating) {
 }
 
 TEST_F(Layouts, APanelGrowsWithItsTextAndThenWrapsIt) {
-    BuildCanvas(R"({"name": "Panel", "components": {"Rect": {"size": "fit", "maxSize": [300, 999]}, "Row": {"padding": 10}},
+    BuildCanvas(
+        R"({"name": "Panel", "components": {"Rect": {"size": "fit", "maxSize": [300, 999]}, "Row": {"padding": 10}},
         "children": [{"name": "Text", "components": {"Label": {"text": "Dig", "size": 30}}}]})");
     const Ref<Label> label = Named("Text").GetComponent<Label>();
     EXPECT_LT(PixelsOf("Panel")[2], 100);

@@ -1,6 +1,6 @@
-#include "support/GuiTest.h"
 #include "engine/gui/graphics/Sprite.h"
 #include "engine/gui/text/Label.h"
+#include "support/GuiTest.h"
 
 namespace underbunk {
 namespace {
@@ -15,7 +15,8 @@ std::u32string CharactersOf(const std::vector<TextSymbol>& symbols) {
 }
 
 TEST_F(Texts, TagsStyleWhatTheyEnclose) {
-    const auto symbols = ParseRichText("<color=red>a<color=#00FF00><s>b</s></color><b>c</color><sprite index=1><sprite name=\"key\">");
+    const auto symbols =
+        ParseRichText("<color=red>a<color=#00FF00><s>b</s></color><b>c</color><sprite index=1><sprite name=\"key\">");
 
     ASSERT_EQ(CharactersOf(symbols), U"abc@@");
     EXPECT_EQ(symbols[0].color, Colors::Red);

@@ -12,7 +12,8 @@ using Cameras = EngineTest;
 TEST_F(Cameras, ScreenAndWorldAgree) {
     Screen::Current().size = {1000, 500};
     Build(R"({"name": "Tool", "components": {"Camera": {"clearsDepthOnly": true, "order": -1}}})");
-    Build(R"({"name": "Eye", "position": [1, 2, 3], "rotation": [0, 90, 0], "components": {"Camera": {"fieldOfView": 90}}})");
+    Build(
+        R"({"name": "Eye", "position": [1, 2, 3], "rotation": [0, 90, 0], "components": {"Camera": {"fieldOfView": 90}}})");
     const Ref<Camera> camera = Camera::Main();
 
     const Vec3 behindTopRightCorner(1 + 4, 2 + 4, 3 - 8);

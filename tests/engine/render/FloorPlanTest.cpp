@@ -35,7 +35,8 @@ TEST_F(PrisonFloorPlan, SavesTrianglesAndHidesNothingThatCanBeSeen) {
     };
     for (const FloorPlan::Box& room : plan.GetComponent<FloorPlan>()->Rooms()) {
         const bool isUnderground = room.max.y < 0;
-        eye.SetPosition(isUnderground ? Vec3(0, -1, -1) : Horizontal(room.GetBounds().center) + Vec3(0.4f, 1.6f, -0.5f));
+        eye.SetPosition(isUnderground ? Vec3(0, -1, -1)
+                                      : Horizontal(room.GetBounds().center) + Vec3(0.4f, 1.6f, -0.5f));
         for (const float yaw : {10.0f, 100.0f, 190.0f, 280.0f}) {
             eye.SetRotation(FromEuler({isUnderground ? -30 : 12, yaw, 0}));
             EXPECT_LT(CountChangedPixels(draw(true, trianglesWithPlan), draw(false, trianglesWithout)), 10)

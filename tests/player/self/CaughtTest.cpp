@@ -39,7 +39,8 @@ TEST_F(Caught, HeKeelsOverAndWakesInHisCellThePoorer) {
     EXPECT_LT(glm::distance(player.Feet(), spawn), 0.05f);
     EXPECT_GT(Player().GetNode().Up().y, 0.999f);
     EXPECT_THAT(Inventory().ItemsInInventory(), testing::IsEmpty());
-    EXPECT_EQ(Player().GetEnergyHandler()->CurrentEnergyValue(), Player().GetEnergyHandler()->GetBaseEnergyValue(false) / 4);
+    EXPECT_EQ(Player().GetEnergyHandler()->CurrentEnergyValue(),
+              Player().GetEnergyHandler()->GetBaseEnergyValue(false) / 4);
     EXPECT_EQ(ToolLevel(), 1);
     EXPECT_TRUE(Manager().HasBeenCaught());
     player.WalkTo("WakeUpSpot");

@@ -41,7 +41,8 @@ void UseInCell(Thumbs& thumbs, std::string_view object, Action action) {
 void OpenFloor(Thumbs& thumbs) {
     if (!Glance::IsCarpetRolledUp()) return MoveCarpet(thumbs, Action::RollCarpet);
     if (Player().IsStoolModeActive()) return thumbs.Use(*Glance::WholeTile(), Action::Destroy);
-    if (!Glance::IsToolHidden() && !Tutorial::AllowsStoolWithToolInHand()) return UseInCell(thumbs, "Bed", Action::HideTool);
+    if (!Glance::IsToolHidden() && !Tutorial::AllowsStoolWithToolInHand())
+        return UseInCell(thumbs, "Bed", Action::HideTool);
     UseInCell(thumbs, "Stool", Action::Take);
 }
 
@@ -60,7 +61,8 @@ void TidyUp(Thumbs& thumbs) {
 float SecondsToTidyUp() {
     constexpr float AllButTheDirt = 28;
     constexpr float PerLevelOfDirt = 1.5f;
-    return AllButTheDirt + PerLevelOfDirt * static_cast<float>(Prison().GetDirtMoundObject()->GetDirtMoundMaxLevelPosition());
+    return AllButTheDirt +
+           PerLevelOfDirt * static_cast<float>(Prison().GetDirtMoundObject()->GetDirtMoundMaxLevelPosition());
 }
 
 bool EnjoyBreakfast(Thumbs& thumbs) {

@@ -37,7 +37,8 @@ Errand NextUpgrade() {
         return NextPriceOf(type) * (type == UpgradeType::ToolUpgrade ? ShareForComforts : 1);
     };
     const UpgradeType type = std::ranges::min(Glance::UsefulUpgrades, {}, dearness);
-    const float forEnergy = Tutorial::HasReached(TutorialStep::SellFiveFinds) ? static_cast<float>(GameData().GetEnergyRestoreCost()) : 0;
+    const float forEnergy =
+        Tutorial::HasReached(TutorialStep::SellFiveFinds) ? static_cast<float>(GameData().GetEnergyRestoreCost()) : 0;
     return {.run = [type](Thumbs& thumbs) { BuyFromInmate(thumbs, type); },
             .rolls = NextPriceOf(type) + forEnergy,
             .needsInmates = true,
@@ -57,11 +58,15 @@ Errand ExpandCell() {
     return {.run = talkAndBuy, .cash = static_cast<float>(Prison().GetNextUpgradeData().UpgradeCost), .seconds = 22};
 }
 
-float PriceOnTag(std::string_view tag) { return Scenes::Find(tag)->GetComponent<PriceLabelObjectBase>()->GetItemPrice(); }
+float PriceOnTag(std::string_view tag) {
+    return Scenes::Find(tag)->GetComponent<PriceLabelObjectBase>()->GetItemPrice();
+}
 
 } // namespace
 
-bool Errand::IsAffordableWith(float moreRolls) const { return Glance::Paper() + moreRolls >= rolls && Glance::Cash() >= cash; }
+bool Errand::IsAffordableWith(float moreRolls) const {
+    return Glance::Paper() + moreRolls >= rolls && Glance::Cash() >= cash;
+}
 
 bool Errand::CanBeRunNow() const {
     // He may leave his tool lying about, but no hole and no dirt.
@@ -76,7 +81,9 @@ std::optional<Errand> NextErrand(Ending ending) {
     case TutorialStep::SellFinds:
     case TutorialStep::ReturnToCell:
     case TutorialStep::HideShovel: return std::nullopt;
-    case TutorialStep::StepOutside: return Errand{.run = [](Thumbs& thumbs) { thumbs.WalkTo(Glance::IsOutside() ? JustInside : JustOutside); }, .seconds = 10};
+    case TutorialStep::StepOutside:
+        return Errand{.run = [](Thumbs& thumbs) { thumbs.WalkTo(Glance::IsOutside() ? JustInside : JustOutside); },
+                      .seconds = 10};
     case TutorialStep::OpenWarehouse: return InWarehouse("WarehouseDoor", Action::Open, 0);
     case TutorialStep::BuyFurniture: return InWarehouse(CheapestFurniture, Action::Buy, PriceOnTag(CheapestFurniture));
     case TutorialStep::ExpandCell: return ExpandCell();

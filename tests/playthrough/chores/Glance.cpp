@@ -40,7 +40,8 @@ bool IsShown(std::string_view interfaceNode) {
 }
 
 bool IsFreeToAct() {
-    return PlayerInputSystem::Instance()->AreInputsEnabled() && !IsShown("LoadingCanvas") && Driver::CanTouch("MoveArea");
+    return PlayerInputSystem::Instance()->AreInputsEnabled() && !IsShown("LoadingCanvas") &&
+           Driver::CanTouch("MoveArea");
 }
 
 float Paper() { return PlayerManager::Instance()->GetPlayerCurrencyValue(PlayerCurrencyType::ToiletPaper); }
@@ -51,7 +52,8 @@ float Energy() { return Player().GetEnergyHandler()->CurrentEnergyValue(); }
 
 float WorthOfFinds() {
     auto worth = static_cast<float>(Prison().GetItemTableObject()->GetTableItemsPrice());
-    for (const auto& item : Inventory().ItemsInInventory()) worth += Resources().GetItemDataById(item.ItemId)->GetOreCost();
+    for (const auto& item : Inventory().ItemsInInventory())
+        worth += Resources().GetItemDataById(item.ItemId)->GetOreCost();
     return worth;
 }
 
@@ -84,7 +86,8 @@ bool CanRing() { return Prison().GetPlayerCellDoors()->CanBeInteracted(); }
 
 float SecondsUntilGuard() {
     if (IsGuardVisiting()) return 0;
-    const auto untilEndOfDinner = static_cast<float>(GameTimeManager::Instance()->GetRealtimeToEventInSeconds(EndOfDinnerEvent));
+    const auto untilEndOfDinner =
+        static_cast<float>(GameTimeManager::Instance()->GetRealtimeToEventInSeconds(EndOfDinnerEvent));
     const float untilRollCall = untilEndOfDinner > 0 ? untilEndOfDinner + RollCallDelay : AllDay;
     if (IsGuardLeavingAfterTrade()) return std::min(untilRollCall, PolicemanNpc::DoorsLeftOpenSeconds);
     const float countdown = Prison().GetCurrentGuardTimeout();

@@ -36,7 +36,8 @@ void TradeWithGuard(Thumbs& thumbs) {
         return thumbs.Wait(0.3s);
     }
     if (!guard.CanBeInteracted()) return;
-    if (guard.CurrentPolicemanState() == PolicemanState::StandingWithPaper) return thumbs.Use(guard.GetNode(), Action::Agree);
+    if (guard.CurrentPolicemanState() == PolicemanState::StandingWithPaper)
+        return thumbs.Use(guard.GetNode(), Action::Agree);
     if (Glance::CarriesFinds()) return LayFindsOnTable(thumbs);
 
     const Action request = WhatToAskFor();

@@ -70,7 +70,8 @@ bool Driver::Happens(const Condition& condition, Duration limit) {
 
 void Driver::RunUntil(const Condition& condition, Duration limit, std::source_location caller) {
     if (Happens(condition, limit)) return;
-    throw std::runtime_error(fmt::format("{}:{}: waited {} s in vain", caller.file_name(), caller.line(), limit.count()));
+    throw std::runtime_error(
+        fmt::format("{}:{}: waited {} s in vain", caller.file_name(), caller.line(), limit.count()));
 }
 
 void Driver::FingerDown(int finger, Vec2 position) { Touch({finger, FingerPhase::Down, position}); }
@@ -80,7 +81,8 @@ void Driver::FingerMove(int finger, Vec2 position) { Touch({finger, FingerPhase:
 void Driver::FingerUp(int finger, Vec2 position) { Touch({finger, FingerPhase::Up, position}); }
 
 void Driver::LiftFingers() {
-    for (const auto& [finger, position] : std::exchange(_fingersDown, {})) InputFeed::Finger({finger, FingerPhase::Up, position});
+    for (const auto& [finger, position] : std::exchange(_fingersDown, {}))
+        InputFeed::Finger({finger, FingerPhase::Up, position});
 }
 
 void Driver::Touch(const FingerEvent& event) {
@@ -138,7 +140,8 @@ void Driver::PressKey(std::string_view name) {
 Bitmap Driver::DrawFrame() {
     // One for the process: an Engine keeps its context to its end, whatever size its Screen takes.
     static const Window surface(Window::Kind::Offscreen, LargestPicture);
-    if (max(Screen::Current().size, LargestPicture) != LargestPicture) throw std::runtime_error("The Screen is too large to draw");
+    if (max(Screen::Current().size, LargestPicture) != LargestPicture)
+        throw std::runtime_error("The Screen is too large to draw");
 
     Renderer::SetDrawing(true);
     StepFrame();

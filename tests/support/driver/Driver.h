@@ -29,7 +29,8 @@ public:
     /// Runs until the condition holds, which is asked before each frame; false when time runs out.
     [[nodiscard]] bool Happens(const Condition& condition, Duration limit);
     /// Like Happens, but throws when time runs out.
-    void RunUntil(const Condition& condition, Duration limit, std::source_location caller = std::source_location::current());
+    void RunUntil(const Condition& condition, Duration limit,
+                  std::source_location caller = std::source_location::current());
 
     /// Each takes one frame. Positions are screen pixels, Y up; the finger's id is the caller's choice.
     void FingerDown(int finger, Vec2 position);

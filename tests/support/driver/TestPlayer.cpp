@@ -93,7 +93,8 @@ Node& TestPlayer::FindObject(std::string_view path) {
 void TestPlayer::LookAt(Vec3 point) {
     RequireControls();
     // He stops short of straight up or down where his neck does.
-    for (Vec2 turn = TurnTowards(point), before{999}; glm::distance(turn, before) > AimTolerance && glm::length(turn) > AimTolerance;
+    for (Vec2 turn = TurnTowards(point), before{999};
+         glm::distance(turn, before) > AimTolerance && glm::length(turn) > AimTolerance;
          before = std::exchange(turn, TurnTowards(point))) {
         const Vec2 longest(LongestSwipe * Canvas::ScaleFactor());
         Swipe(glm::clamp(turn * PixelsPerDegree(), -longest, longest));
@@ -114,7 +115,8 @@ void TestPlayer::Swipe(Vec2 pixels) {
 void TestPlayer::WalkTo(std::string_view nodePath) { WalkTo(SceneNode(nodePath).Position()); }
 
 void TestPlayer::WalkTo(Vec3 place) {
-    if (glm::length(Horizontal(place - Feet())) > 1) LookAt(Horizontal(place - Feet()) + Player().GetCameraTransform().Position());
+    if (glm::length(Horizontal(place - Feet())) > 1)
+        LookAt(Horizontal(place - Feet()) + Player().GetCameraTransform().Position());
     Follow(Wayfinding::RouteTo(place));
     _game.RunUntil([] { return IsZero(Player().GetRigidbody()->Velocity()); }, 5s);
     _game.RunFrames(2); // The body is shown a step behind the simulation.
@@ -165,7 +167,8 @@ void TestPlayer::Press(InteractionActionType action) {
         return button && Target() && !IsTweening(*button->GetNode().Parent()) && !Target()->IsInteractionDelayLive();
     };
     if (!_game.Happens(isReady, 1s)) {
-        GiveUp(fmt::format("is not offered {} by {}", EnumName(action), Target() ? Target()->GetObjectName() : "anything"));
+        GiveUp(fmt::format("is not offered {} by {}", EnumName(action),
+                           Target() ? Target()->GetObjectName() : "anything"));
     }
 
     const Vec2 button = Driver::PointOn(BarButton(action)->GetNode());
@@ -208,7 +211,8 @@ void TestPlayer::Climb() {
 }
 
 void TestPlayer::PlaceAt(Vec3 place, float yaw) {
-    PlayerManager::Instance()->SetPlayerPositionAndRotation(place + Axis::Up * PlayerObject::OriginHeight, FromEuler({0, yaw, 0}));
+    PlayerManager::Instance()->SetPlayerPositionAndRotation(place + Axis::Up * PlayerObject::OriginHeight,
+                                                            FromEuler({0, yaw, 0}));
     _game.RunFor(0.2s);
 }
 

@@ -21,7 +21,8 @@ TEST_F(ItemCard, SaysWhatEachKindOfUpgradeGives) {
         {EnergyUpgrade, tenMoreEnergy, "+10 Maximum energy"},
         {EnergyRestoreUpgrade, 1, "+100% energy"},
     };
-    for (const auto& [type, value, text] : cases) EXPECT_EQ(ItemToBuyPopupInfoScreenUI::DescribeUpgrade(type, value), text);
+    for (const auto& [type, value, text] : cases)
+        EXPECT_EQ(ItemToBuyPopupInfoScreenUI::DescribeUpgrade(type, value), text);
 }
 
 } // namespace

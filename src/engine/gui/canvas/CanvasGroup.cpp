@@ -17,7 +17,8 @@ void CanvasGroup::Describe(Fields& fields) {
 }
 
 Tween& TweenAlpha(CanvasGroup& group, float to, float duration) {
-    return TweenValue(group, [&group] { return group.Alpha(); }, [&group](float alpha) { group.SetAlpha(alpha); }, to, duration);
+    return TweenValue(
+        group, [&group] { return group.Alpha(); }, [&group](float alpha) { group.SetAlpha(alpha); }, to, duration);
 }
 
 } // namespace underbunk

@@ -13,7 +13,8 @@ namespace {
 void PaintSliced(Painter& painter, const Sprite& sprite, const Area& area, Color color) {
     const Vec2 squeeze = area.Size() / glm::max(sprite.border.Total(), Vec2(1e-3f));
     const float scale = std::min({1.0f, squeeze.x, squeeze.y});
-    const std::array places{area.min, area.min + sprite.border.low * scale, area.max - sprite.border.high * scale, area.max};
+    const std::array places{area.min, area.min + sprite.border.low * scale, area.max - sprite.border.high * scale,
+                            area.max};
     const std::array parts{Vec2(0), sprite.border.low / sprite.size, 1.0f - sprite.border.high / sprite.size, Vec2(1)};
 
     const auto patch = [](const std::array<Vec2, 4>& cuts, std::size_t x, std::size_t y) {

@@ -16,7 +16,8 @@ Sprite ReadSprite(const std::string& name, const ContentValue& source, float pix
 
     const Vec2 corner(rect.x, rect.y);
     const Vec2 size(rect.z, rect.w);
-    return {name, {corner, corner + size}, size / pixelsPerUnit, {border.low / pixelsPerUnit, border.high / pixelsPerUnit}};
+    return {
+        name, {corner, corner + size}, size / pixelsPerUnit, {border.low / pixelsPerUnit, border.high / pixelsPerUnit}};
 }
 
 } // namespace
@@ -48,7 +49,8 @@ SpriteAtlas::SpriteAtlas(const std::string& path) {
     fields.Required("pixelsPerUnit", pixelsPerUnit);
     fields.Required("inline", inlineNames);
     if (const auto all = fields.Claim("sprites")) {
-        for (const std::string& name : all->Names()) sprites[name] = ReadSprite(name, all->Member(name).value(), pixelsPerUnit);
+        for (const std::string& name : all->Names())
+            sprites[name] = ReadSprite(name, all->Member(name).value(), pixelsPerUnit);
     }
     fields.RefuseUnclaimed();
 }

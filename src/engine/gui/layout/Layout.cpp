@@ -14,7 +14,9 @@
 namespace underbunk {
 namespace {
 
-bool IsCollapsed(const Placement& placement) { return std::abs(glm::determinant(glm::mat2(placement.toCanvas))) < 1e-9f; }
+bool IsCollapsed(const Placement& placement) {
+    return std::abs(glm::determinant(glm::mat2(placement.toCanvas))) < 1e-9f;
+}
 
 Placement WithOwnGroup(Placement placement) {
     if (const Ref<CanvasGroup> group = placement.node->GetComponent<CanvasGroup>()) {

@@ -30,7 +30,8 @@ PointerDispatcher::Target<Handler> PointerDispatcher::Target<Handler>::Above(Nod
 }
 
 template <class Handler>
-void PointerDispatcher::Target<Handler>::Send(void (Handler::*event)(const PointerEventData&), const PointerEventData& eventData) const {
+void PointerDispatcher::Target<Handler>::Send(void (Handler::*event)(const PointerEventData&),
+                                              const PointerEventData& eventData) const {
     for (const Ref<Handler>& handler : handlers) {
         if (handler) LogFailureOf([&] { (handler.Get()->*event)(eventData); });
     }
@@ -82,8 +83,8 @@ void PointerDispatcher::Press(const FingerEvent& finger) {
 
 bool PointerDispatcher::IsHeld(const Ref<Node>& node) const {
     return node && std::ranges::any_of(_touches, [&node](const auto& entry) {
-        return entry.second.pressed.node == node || entry.second.dragged.node == node;
-    });
+               return entry.second.pressed.node == node || entry.second.dragged.node == node;
+           });
 }
 
 void PointerDispatcher::Move(Touch& touch, Vec2 position) {
@@ -107,7 +108,8 @@ bool PointerDispatcher::ShouldBeginDrag(const Touch& touch) {
 
 void PointerDispatcher::Lift(Touch& touch) {
     const Vec2 position = touch.eventData.position;
-    const bool isClick = touch.clicked.node && Target<IClickHandler>::Above(NodeAt(position).Get()).node == touch.clicked.node;
+    const bool isClick =
+        touch.clicked.node && Target<IClickHandler>::Above(NodeAt(position).Get()).node == touch.clicked.node;
     touch.pressed.Send(&IPressHandler::OnPointerUp, touch.eventData);
     if (isClick) touch.clicked.Send(&IClickHandler::OnPointerClick, touch.eventData);
     if (touch.isDragging) touch.dragged.Send(&IDragHandler::OnEndDrag, touch.eventData);

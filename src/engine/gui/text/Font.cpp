@@ -19,7 +19,9 @@ struct Font::Face {
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 
-    float ToEms(FT_Pos fontUnits) const { return static_cast<float>(fontUnits) / static_cast<float>(face->units_per_EM); }
+    float ToEms(FT_Pos fontUnits) const {
+        return static_cast<float>(fontUnits) / static_cast<float>(face->units_per_EM);
+    }
 
     std::string file; ///< FreeType reads from it for as long as the face lives.
     FT_Library library = nullptr;
@@ -43,7 +45,8 @@ Font::~Font() = default;
 
 float Font::Advance(char32_t character) const {
     const auto [entry, isNew] = _advances.try_emplace(character);
-    if (isNew && !FT_Load_Char(_face->face, character, FT_LOAD_NO_SCALE)) entry->second = _face->ToEms(_face->face->glyph->advance.x);
+    if (isNew && !FT_Load_Char(_face->face, character, FT_LOAD_NO_SCALE))
+        entry->second = _face->ToEms(_face->face->glyph->advance.x);
     return entry->second;
 }
 

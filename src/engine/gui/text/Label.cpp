@@ -107,7 +107,8 @@ void Label::Paint(Painter& painter, const Area& area) const {
     const Color outline = _outline.WithAlpha(_outline.a * color.a);
     forEachItem([&](const TextBlock::Item& item, Vec2 pen) {
         if (item.symbol.sprite) return;
-        painter.DrawGlyph(item.symbol.character, pen + OutlineDrop * size, size, WeightOf(item.symbol) + OutlineWeight, outline);
+        painter.DrawGlyph(item.symbol.character, pen + OutlineDrop * size, size, WeightOf(item.symbol) + OutlineWeight,
+                          outline);
     });
     forEachItem([&](const TextBlock::Item& item, Vec2 pen) { PaintFace(painter, item, pen, size, color); });
 }

@@ -27,7 +27,8 @@ struct PlacedCollider {
     bool IsNear(Vec3 low, Vec3 high) const {
         const Vec3 min = bounds.Min();
         const Vec3 max = bounds.Max();
-        return min.x <= high.x && max.x >= low.x && min.z <= high.z && max.z >= low.z && min.y <= high.y && max.y >= low.y;
+        return min.x <= high.x && max.x >= low.x && min.z <= high.z && max.z >= low.z && min.y <= high.y &&
+               max.y >= low.y;
     }
     bool IsNear(const Bounds& box) const { return IsNear(box.Min(), box.Max()); }
     bool IsSolid() const { return !isTrigger && !shape.IsEmpty(); }

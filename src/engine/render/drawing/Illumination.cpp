@@ -16,7 +16,8 @@ Vec3 ColorOfTemperature(float kelvin) {
     constexpr Vec3 WavelengthsInMicrons{0.61f, 0.55f, 0.465f};
     constexpr float RadiationConstant = 14388;
     constexpr Vec3 Luminance{0.2126f, 0.7152f, 0.0722f};
-    const Vec3 color = glm::exp(RadiationConstant / WavelengthsInMicrons * (1 / 6500.0f - 1 / std::max(kelvin, 1000.0f)));
+    const Vec3 color =
+        glm::exp(RadiationConstant / WavelengthsInMicrons * (1 / 6500.0f - 1 / std::max(kelvin, 1000.0f)));
     return color / glm::dot(color, Luminance);
 }
 
@@ -30,7 +31,8 @@ Illumination::Illumination(Vec3 eye) {
     }
     for (const PointLight* lamp : PointLight::AllLive()) {
         const float intensity = lamp->ShownIntensity();
-        if (intensity > 0) _lamps.push_back({lamp->GetNode().Position(), lamp->Range(), ToLinear(lamp->GetColor()) * intensity});
+        if (intensity > 0)
+            _lamps.push_back({lamp->GetNode().Position(), lamp->Range(), ToLinear(lamp->GetColor()) * intensity});
     }
     std::ranges::sort(_lamps, {}, [eye](const Lamp& lamp) { return glm::distance(lamp.position, eye); });
 }

@@ -15,7 +15,8 @@ constexpr float OutlineUnitsHigh = 1400;
 std::vector<Batch> SilhouetteOf(const Outline& outline, const View& view, std::set<const MeshRenderer*>& taken) {
     DrawList list;
     for (const Ref<MeshRenderer>& renderer : outline.GetNode().GetComponentsInChildren<MeshRenderer>()) {
-        const bool isShown = renderer->IsActiveAndEnabled() && view.Shows(renderer->GetNode().Layer(), ReachOf(*renderer));
+        const bool isShown =
+            renderer->IsActiveAndEnabled() && view.Shows(renderer->GetNode().Layer(), ReachOf(*renderer));
         if (isShown && taken.insert(renderer.Get()).second) list.Add(*renderer);
     }
     std::vector<Batch> batches = list.TakeSorted(view.Eye().position);

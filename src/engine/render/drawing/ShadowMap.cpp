@@ -27,7 +27,8 @@ View ViewFromAbove(const Pose& eye, LayerMask layers, Vec3 sunDirection, int map
     // Moving by whole texels keeps the shadows' edges from crawling.
     const float texel = 2 * ShadowReach / static_cast<float>(mapSize);
     const Vec3 snapped = rotation * (glm::round(glm::inverse(rotation) * center / texel) * texel);
-    const Mat4 projection = glm::orthoLH_NO(-ShadowReach, ShadowReach, -ShadowReach, ShadowReach, -ShadowReach, ShadowReach);
+    const Mat4 projection =
+        glm::orthoLH_NO(-ShadowReach, ShadowReach, -ShadowReach, ShadowReach, -ShadowReach, ShadowReach);
     return {{snapped, rotation}, projection, layers};
 }
 
@@ -42,7 +43,8 @@ void ShadowMap::Draw(const Pose& eye, LayerMask layers, Vec3 sunDirection, MeshP
     _viewProjection = view.ViewProjection();
     DrawList casters;
     for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
-        if (view.Shows(renderer->GetNode().Layer(), ReachOf(*renderer)) && CastsShadow(*renderer)) casters.Add(*renderer);
+        if (view.Shows(renderer->GetNode().Layer(), ReachOf(*renderer)) && CastsShadow(*renderer))
+            casters.Add(*renderer);
     }
 
     _target.Bind();
