@@ -59,11 +59,14 @@ TEST_F(SavingBehindTheFrames, ReportsAFailureAndLeavesTheLastSave) {
     SaveWithItemsSold(1);
     game.SetFocus(false);
     disk->isFull = true;
+    const int successes = log.Count("SAVED ON SLOT");
+    ASSERT_GT(successes, 0);
 
     SaveWithItemsSold(2);
     Files::FinishReplacing();
 
     EXPECT_EQ(log.TakeErrors("The disk is full"), 1);
+    EXPECT_EQ(log.Count("SAVED ON SLOT"), successes);
     EXPECT_EQ(game.NewestSave()["PLAYER_DATA"]["ItemsSoldCount"], 1);
 }
 

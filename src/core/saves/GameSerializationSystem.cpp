@@ -89,8 +89,8 @@ void GameSerializationSystem::SaveNow() {
     Terrain::Persist(); // First, so that no save is ever ahead of its tunnel.
     const int slot = (_gameSerializationData.SaveNumber() + 1) % GameSerializationData::SAVE_FILES_MAX_COUNT;
     _gameSerializationData.SetSaveNumber(slot);
-    SaveFolder().Write(_gameSerializationData);
-    Report(fmt::format("SAVED ON SLOT: {}", slot));
+    SaveFolder().Write(_gameSerializationData,
+                       WhileAlive(this, [this, slot] { Report(fmt::format("SAVED ON SLOT: {}", slot)); }));
 }
 
 bool GameSerializationSystem::CollectData() {

@@ -44,14 +44,14 @@ GameSerializationData SaveFolder::Read(int slot) const {
     return GameSerializationData::FromText(Scramble(Files::Disk().Read(PathOf(slot)), _key));
 }
 
-void SaveFolder::Write(const GameSerializationData& document) const {
+void SaveFolder::Write(const GameSerializationData& document, std::function<void()> whenWritten) const {
     // The newest file is the one that gets loaded, so a clock that was set back must not date this one.
     FileTime time = Device().MillisecondsSince1970() * NanosecondsPerMillisecond;
     for (int slot = LegacySlot; slot < GameSerializationData::SAVE_FILES_MAX_COUNT; ++slot) {
         if (const auto written = Files::Disk().WriteTime(PathOf(slot)))
             time = std::max(time, *written + LeastTimeBetweenSlots);
     }
-    Files::ReplaceSoon(PathOf(document.SaveNumber()), Scramble(document.ToText(), _key), time);
+    Files::ReplaceSoon(PathOf(document.SaveNumber()), Scramble(document.ToText(), _key), time, std::move(whenWritten));
 }
 
 void SaveFolder::MoveAside(int slot) const {

@@ -22,7 +22,7 @@ public:
     GameSerializationData Read(int slot) const;
     /// Replaces the slot of the document's SaveNumber, whole or not at all, and makes it the newest.
     /// It may still be under way on return: see Files::ReplaceSoon.
-    void Write(const GameSerializationData& document) const;
+    void Write(const GameSerializationData& document, std::function<void()> whenWritten) const;
     /// Renames an unreadable file, so that it is neither tried again nor overwritten.
     void MoveAside(int slot) const;
     void Remove() const;

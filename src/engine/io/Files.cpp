@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/io/IWorker.h"
 
+#include <utility>
+
 namespace underbunk {
 namespace {
 
@@ -14,6 +16,16 @@ struct MountedDisk {
 };
 
 const EngineLocal<MountedDisk> mounted;
+
+/// Tells how the worker's replacement went in the first frame after it has ended.
+struct ReplacementUnderWay final : System {
+    void Step(Phase phase) override {
+        if (phase == Phase::Completions && whenReplaced && !Engine::Find<IWorker>()->IsBusy()) Files::FinishReplacing();
+    }
+    void Shutdown() override { Files::FinishReplacing(); }
+
+    std::function<void()> whenReplaced; ///< Empty while there is none.
+};
 
 void ReplaceOn(IFileSystem& disk, const std::string& path, std::string_view bytes, std::optional<FileTime> writeTime) {
     const std::string folder = path.substr(0, path.rfind('/'));
@@ -45,15 +57,26 @@ void Files::Replace(const std::string& path, std::string_view bytes, std::option
     ReplaceOn(Disk(), path, bytes, writeTime);
 }
 
-void Files::ReplaceSoon(const std::string& path, std::string bytes, std::optional<FileTime> writeTime) {
+void Files::ReplaceSoon(const std::string& path, std::string bytes, std::optional<FileTime> writeTime,
+                        std::function<void()> whenReplaced) {
     IWorker* worker = Engine::Find<IWorker>();
-    if (!worker) return Replace(path, bytes, writeTime);
+    if (!worker) {
+        Replace(path, bytes, writeTime);
+        whenReplaced();
+        return;
+    }
     FinishReplacing();
+    Engine::State<ReplacementUnderWay>().whenReplaced = std::move(whenReplaced);
     worker->Start([=, disk = mounted->disk, bytes = std::move(bytes)] { ReplaceOn(*disk, path, bytes, writeTime); });
 }
 
 void Files::FinishReplacing() {
-    if (IWorker* worker = Engine::Find<IWorker>()) LogFailureOf([worker] { worker->Finish(); });
+    const auto whenReplaced = std::exchange(Engine::State<ReplacementUnderWay>().whenReplaced, nullptr);
+    if (!whenReplaced) return;
+    LogFailureOf([&] {
+        Engine::Find<IWorker>()->Finish();
+        whenReplaced();
+    });
 }
 
 } // namespace underbunk

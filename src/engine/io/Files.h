@@ -2,6 +2,7 @@
 
 #include "engine/io/IFileSystem.h"
 
+#include <functional>
 #include <memory>
 
 /// The player's files: saves, tunnel, preferences.
@@ -19,8 +20,10 @@ const std::string& DataFolder();
 /// bears it from the moment it appears. Throws FileError.
 void Replace(const std::string& path, std::string_view bytes, std::optional<FileTime> writeTime = std::nullopt);
 /// Replace, but where there is an IWorker the frame does not wait for the disk. A failure is then not thrown
-/// here, but logged by FinishReplacing.
-void ReplaceSoon(const std::string& path, std::string bytes, std::optional<FileTime> writeTime = std::nullopt);
+/// here, but logged once it is known. The action runs only when the file is on the disk.
+void ReplaceSoon(
+    const std::string& path, std::string bytes, std::optional<FileTime> writeTime = std::nullopt,
+    std::function<void()> whenReplaced = [] {});
 /// Returns once the last ReplaceSoon is on the disk, or has failed.
 void FinishReplacing();
 

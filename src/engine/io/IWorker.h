@@ -12,6 +12,8 @@ public:
 
     /// The job before must have been finished.
     virtual void Start(std::function<void()> job) = 0;
+    /// True from Start until the job has run to its end.
+    virtual bool IsBusy() const = 0;
     /// Waits for the job, if there is one, and throws what it threw.
     virtual void Finish() = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// Small values that outlast a new game. Each change is on disk when its call returns; one that
+/// Small values that outlast a new game. Each change goes to the disk at once; one that
 /// cannot be written is logged, and still holds for this run.
 namespace underbunk::Preferences {
 

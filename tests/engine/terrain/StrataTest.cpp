@@ -15,7 +15,9 @@ protected:
         return before - FloorAt(x, z);
     }
 
-    static float FloorAt(float x, float z) { return Physics::Raycast({{x, Floor + 1, z}, Axis::Down}, 3).value().point.y; }
+    static float FloorAt(float x, float z) {
+        return Physics::Raycast({{x, Floor + 1, z}, Axis::Down}, 3).value().point.y;
+    }
 };
 
 TEST_F(HardGround, ASmallToolOnlyScoopsWhatALargeOneOrABlastCutsWhole) {

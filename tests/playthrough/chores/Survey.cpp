@@ -85,9 +85,11 @@ std::optional<Vec3> NearestWall(float floor) {
     std::optional<Vec3> nearest;
     for (int yaw = 0; yaw < 360; yaw += 15) {
         for (const int pitch : {-60, -45, -30, -15, 0, 10, 20, 35, 50}) {
-            const std::optional<Vec3> dirt = DirtAlong({Eyes(), FromEuler({pitch, yaw, 0}) * Axis::Forward}, FarthestSight);
+            const std::optional<Vec3> dirt =
+                DirtAlong({Eyes(), FromEuler({pitch, yaw, 0}) * Axis::Forward}, FarthestSight);
             if (!dirt || dirt->y < floor + Unevenness) continue;
-            if (dirt->y > Eyes().y + 1 && DistanceFromEyes(*dirt) > ArmsLength) continue; // Walking brings it no nearer.
+            if (dirt->y > Eyes().y + 1 && DistanceFromEyes(*dirt) > ArmsLength)
+                continue; // Walking brings it no nearer.
             KeepBetter(nearest, dirt, [](Vec3 point) { return DistanceFromEyes(point) + 2 * point.y; });
         }
     }

@@ -24,7 +24,9 @@ float DistanceTo(Vec3 point) { return glm::distance(Survey::Eyes(), point); }
 
 bool IsInShaft() { return glm::length(Horizontal(TestPlayer::Feet())) < 0.15f; }
 
-bool IsInSight(Node& object) { return DistanceTo(object.Position()) < 2 * Survey::ArmsLength && Wayfinding::AimPoint(object, Survey::Eyes()); }
+bool IsInSight(Node& object) {
+    return DistanceTo(object.Position()) < 2 * Survey::ArmsLength && Wayfinding::AimPoint(object, Survey::Eyes());
+}
 
 /// False when he could do nothing there.
 bool Strike(Thumbs& thumbs, Vec3 dirt) {
@@ -91,10 +93,12 @@ void DigForKey(Thumbs& thumbs) {
     CoffinObject& coffin = *Scenes::FindComponent<CoffinObject>();
     if (DeepenShaft(thumbs, coffin.GetNode().Position().y + 0.5f)) return;
     if (const Ref<KeyObject> key = Scenes::FindComponent<KeyObject>()) {
-        return IsInSight(key->GetNode()) ? thumbs.Use(key->GetNode(), Action::Grab) : DigTowards(thumbs, key->GetNode().Position());
+        return IsInSight(key->GetNode()) ? thumbs.Use(key->GetNode(), Action::Grab)
+                                         : DigTowards(thumbs, key->GetNode().Position());
     }
     const Vec3 lid = coffin.GetNode().Find("Cross")->Position();
-    if (!FindAction(coffin.GetInteractionActions(), Action::Dismantle)) return DigTowards(thumbs, Survey::DirtOnLid(coffin).value_or(lid));
+    if (!FindAction(coffin.GetInteractionActions(), Action::Dismantle))
+        return DigTowards(thumbs, Survey::DirtOnLid(coffin).value_or(lid));
     if (!IsInSight(coffin.GetNode())) return DigTowards(thumbs, lid);
     thumbs.Use(coffin.GetNode(), Action::Dismantle);
     thumbs.Wait(2s);

@@ -6,8 +6,6 @@
 namespace underbunk {
 namespace {
 
-
-
 class Objectives : public PrisonTest {
 protected:
     static Save At(TutorialStep step, const Save& save = {}) { return save.With("TUT_STATE", static_cast<int>(step)); }
@@ -84,9 +82,11 @@ TEST_F(Objectives, WhatWasDoneEarlyOrBeforeARestartIsNotAskedForAgain) {
     const std::vector<Case> cases{
         {"the spoon is taken", At(TutorialStep::TakeSpoon, TidyCell()), TutorialStep::Dig},
         {"the last dirt was in his hands", At(TutorialStep::TakeDirt, TidyCell()), TutorialStep::RingForGuard},
-        {"the deal was struck, the pack not taken", At(TutorialStep::SellFinds, TidyCell().With("TOILET_PAPER_OWED", 3)), TutorialStep::StepOutside},
+        {"the deal was struck, the pack not taken",
+         At(TutorialStep::SellFinds, TidyCell().With("TOILET_PAPER_OWED", 3)), TutorialStep::StepOutside},
         {"nothing was sold", At(TutorialStep::SellFinds, TidyCell()), TutorialStep::SellFinds},
-        {"the trowel is bought", At(TutorialStep::BuyShovel, TidyCell().With("PLAYER_DATA", trowel)), TutorialStep::SellFiveFinds},
+        {"the trowel is bought", At(TutorialStep::BuyShovel, TidyCell().With("PLAYER_DATA", trowel)),
+         TutorialStep::SellFiveFinds},
     };
     for (const Case& each : cases) {
         game.Start(each.save);
