@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace underbunk::PloverAdsManager {
 namespace {
@@ -85,15 +86,20 @@ IHasRewardedVideo* GetRewardedNetworkByName(const std::string& name) {
     return FindAdapter(Front().cachedComponents.RewardedVideos, name);
 }
 
+/// What went wrong with a network, or nothing when it has started an advert.
+using TryFailure = std::optional<std::string>;
+
 /// Tries the networks that the mediation names until one shows, and tells it how each did.
-bool ShowThroughMediation(const std::string& adType, const std::function<bool(const std::string& name)>& shows) {
+bool ShowThroughMediation(const std::string& adType, const std::function<TryFailure(const std::string& name)>& show) {
     for (int attempt = 0; attempt < TryLimit; ++attempt) {
         const std::string name = Plover::NextAdNetworkForType(adType).NetworkName;
-        if (shows(name)) {
+        const TryFailure failure = show(name);
+        if (!failure) {
             Plover::ReportAdNetworkSuccess(adType, name);
             return true;
         }
         Plover::ReportAdNetworkFail(adType, name);
+        Logger::Error(*failure);
     }
     return false;
 }
@@ -136,13 +142,12 @@ bool ShowInterstitial(const AdCallback& onCompleted, const AdCallback& onFailed,
     }
     if (!IsEnabled(InterstitialAdTypeString) || !IsInterstitialDue(location)) return GiveUp(onFailed);
 
-    const auto shows = [&](const std::string& name) {
+    const auto show = [&](const std::string& name) -> TryFailure {
         IHasInterstitial* adapter = GetInterstitialNetworkByName(name);
-        if (adapter && adapter->ShowInterstitial(onCompleted, onFailed)) return true;
-        Logger::Error("Cant show " + name);
-        return false;
+        if (adapter && adapter->ShowInterstitial(onCompleted, onFailed)) return std::nullopt;
+        return "Cant show " + name;
     };
-    if (!ShowThroughMediation(InterstitialAdTypeString, shows)) return GiveUp(onFailed);
+    if (!ShowThroughMediation(InterstitialAdTypeString, show)) return GiveUp(onFailed);
     ResetInterstitialTimer(location);
     return true;
 }
@@ -179,13 +184,12 @@ bool ShowRewardedVideo(const AdCallback& onCompleted, const AdCallback& onFailed
     }
     if (!IsEnabled(RewardedAdTypeString)) return false;
 
-    const auto shows = [&](const std::string& name) {
+    const auto show = [&](const std::string& name) -> TryFailure {
         IHasRewardedVideo* adapter = GetRewardedNetworkByName(name);
-        if (adapter && adapter->ShowRewardedVideo(onCompleted, onFailed)) return true;
-        Logger::Error(fmt::format("Cant show {}, implementation found: {}", name, adapter ? "True" : "False"));
-        return false;
+        if (adapter && adapter->ShowRewardedVideo(onCompleted, onFailed)) return std::nullopt;
+        return fmt::format("Cant show {}, implementation found: {}", name, adapter ? "True" : "False");
     };
-    return ShowThroughMediation(RewardedAdTypeString, shows) || GiveUp(onFailed);
+    return ShowThroughMediation(RewardedAdTypeString, show) || GiveUp(onFailed);
 }
 
 bool HasRewardedVideo() {
