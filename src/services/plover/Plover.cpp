@@ -24,19 +24,19 @@ struct PloverState final : Object {
     bool hasStarted = false;
     bool isInitialized = false;
     bool isDebugMode = false;
-    std::optional<Configuration> configuration;
-    std::optional<AdsNetworksSystem> adsNetworksSystem;
-    std::optional<ContentManager> contentManager;
-    std::optional<CrossPromoManager> crossPromoManager;
+    std::optional<Configuration> _configuration;
+    std::optional<AdsNetworksSystem> _adsNetworksSystem;
+    std::optional<ContentManager> _contentManager;
+    std::optional<CrossPromoManager> _crossPromoManager;
 };
 
 PloverState& Library() { return Engine::State<PloverState>(); }
 
 void StartManagers(const Configuration& configuration) {
     PloverState& library = Library();
-    library.adsNetworksSystem.emplace(configuration.AdsNetworks);
-    ContentManager& content = library.contentManager.emplace(configuration.Content);
-    CrossPromoManager& crossPromo = library.crossPromoManager.emplace();
+    library._adsNetworksSystem.emplace(configuration.AdsNetworks);
+    ContentManager& content = library._contentManager.emplace(configuration.Content);
+    CrossPromoManager& crossPromo = library._crossPromoManager.emplace();
 
     content.OnContentDownloaded.Subscribe(&library, [] { Plover::OnContentDownloaded.Raise(); });
     content.OnContentDownloaded.Subscribe(&library, [&] { crossPromo.FeedWithAssets(content.GetAllAssets()); });
@@ -45,7 +45,7 @@ void StartManagers(const Configuration& configuration) {
 }
 
 void Configure(const DownloadConfigResult& result) {
-    Configuration& configuration = Library().configuration.emplace();
+    Configuration& configuration = Library()._configuration.emplace();
     if (!result.Success) {
         Logger::Error("couldn't download any config. default behaviour is enabled.");
         return;
@@ -61,14 +61,14 @@ void Configure(const DownloadConfigResult& result) {
 }
 
 MetadataEntry* FindMetadata(std::string_view key) {
-    std::optional<Configuration>& configuration = Library().configuration;
+    std::optional<Configuration>& configuration = Library()._configuration;
     if (!configuration) return nullptr;
     const auto found = std::ranges::find(configuration->Metadata, key, &MetadataEntry::Key);
     return found == configuration->Metadata.end() ? nullptr : &*found;
 }
 
 CrossPromoManager* ReachCrossPromoManager() {
-    std::optional<CrossPromoManager>& manager = Library().crossPromoManager;
+    std::optional<CrossPromoManager>& manager = Library()._crossPromoManager;
     if (manager) return &*manager;
     Logger::Error("Couldn't access CrossPromoManager, probably Plover is not initialized!");
     return nullptr;
@@ -119,7 +119,7 @@ bool Plover::Initialized() { return Library().isInitialized; }
 bool Plover::DebugMode() { return Library().isDebugMode; }
 
 std::string Plover::AppKey() {
-    const std::optional<Configuration>& configuration = Library().configuration;
+    const std::optional<Configuration>& configuration = Library()._configuration;
     return configuration ? configuration->ApplicationKey : "";
 }
 
@@ -139,33 +139,33 @@ std::optional<std::string> Plover::GetMetadataValueRaw(std::string_view key) {
 void Plover::SetMetadataValue(const std::string& key, const std::string& value) {
     if (MetadataEntry* entry = FindMetadata(key)) {
         entry->Value = value;
-    } else if (PloverState& library = Library(); library.configuration && library.adsNetworksSystem) {
-        library.configuration->Metadata.push_back({key, value});
+    } else if (PloverState& library = Library(); library._configuration && library._adsNetworksSystem) {
+        library._configuration->Metadata.push_back({key, value});
     }
 }
 
 std::vector<SupportedAdsType> Plover::SupportedAdsTypes() {
-    const auto& system = Library().adsNetworksSystem;
+    const auto& system = Library()._adsNetworksSystem;
     return system ? system->SupportedAdsTypes() : std::vector<SupportedAdsType>();
 }
 
 std::vector<SupportedAdsNetwork> Plover::SupportedAdsNetworks() {
-    const auto& system = Library().adsNetworksSystem;
+    const auto& system = Library()._adsNetworksSystem;
     return system ? system->SupportedAdsNetworks() : std::vector<SupportedAdsNetwork>();
 }
 
 std::vector<SupportedAdsNetwork> Plover::GetSupportedAdsNetworksForType(const std::string& adType) {
-    const auto& system = Library().adsNetworksSystem;
+    const auto& system = Library()._adsNetworksSystem;
     return system ? system->GetSupportedAdsNetworksForType(adType) : std::vector<SupportedAdsNetwork>();
 }
 
 SupportedAdsNetwork Plover::NextAdNetworkForType(int adTypeId) {
-    auto& system = Library().adsNetworksSystem;
+    auto& system = Library()._adsNetworksSystem;
     return system ? system->NextAdNetworkForType(adTypeId) : SupportedAdsNetwork();
 }
 
 SupportedAdsNetwork Plover::NextAdNetworkForType(const std::string& adTypeName) {
-    auto& system = Library().adsNetworksSystem;
+    auto& system = Library()._adsNetworksSystem;
     return system ? system->NextAdNetworkForType(adTypeName) : SupportedAdsNetwork();
 }
 
@@ -178,17 +178,17 @@ bool Plover::IsAdNetworkSupported(std::string_view networkName) {
 }
 
 void Plover::ReportAdNetworkSuccess(const std::string& adTypeName, const std::string& networkName) {
-    if (auto& system = Library().adsNetworksSystem) system->ReportAdNetworkSuccess(adTypeName, networkName);
+    if (auto& system = Library()._adsNetworksSystem) system->ReportAdNetworkSuccess(adTypeName, networkName);
 }
 
 void Plover::ReportAdNetworkFail(const std::string& adTypeName, const std::string& networkName) {
-    if (auto& system = Library().adsNetworksSystem) system->ReportAdNetworkFail(adTypeName, networkName);
+    if (auto& system = Library()._adsNetworksSystem) system->ReportAdNetworkFail(adTypeName, networkName);
 }
 
-bool Plover::IsContentManagerReady() { return Library().contentManager.has_value(); }
+bool Plover::IsContentManagerReady() { return Library()._contentManager.has_value(); }
 
 bool Plover::GetAsset(const std::string& id, ContentAsset& asset) {
-    const auto& manager = Library().contentManager;
+    const auto& manager = Library()._contentManager;
     return manager && manager->GetAsset(id, asset);
 }
 
@@ -200,7 +200,7 @@ std::optional<std::string> Plover::GetUrlFromFilePath(std::string_view filePath)
 }
 
 bool Plover::CrossPromoInitialized() {
-    const auto& manager = Library().crossPromoManager;
+    const auto& manager = Library()._crossPromoManager;
     return manager && manager->Ready();
 }
 

@@ -9,9 +9,9 @@ namespace underbunk {
 namespace {
 
 struct AdUnitIdentifiers {
-    std::string interstitial = "_interstitial_unit_";
-    std::string rewarded = "_rewarded_unit_";
-    std::string banner = "_banner_unit_";
+    std::string _interstitialAdUnitIdentifier = "_interstitial_unit_";
+    std::string _rewardedAdUnitIdentifier = "_rewarded_unit_";
+    std::string _bannerAdUnitIdentifier = "_banner_unit_";
 };
 
 const EngineLocal<AdUnitIdentifiers> adUnits;
@@ -22,9 +22,9 @@ void CallOnce(AdCallback& callback) { CallIfSet(std::exchange(callback, nullptr)
 
 void AdsNetworkApplovinMaxSdk::SetIdForAdUnit(AdsUnits unit, const std::string& id) {
     switch (unit) {
-    case AdsUnits::Interstitial: adUnits->interstitial = id; break;
-    case AdsUnits::Rewarded: adUnits->rewarded = id; break;
-    case AdsUnits::Banner: adUnits->banner = id; break;
+    case AdsUnits::Interstitial: adUnits->_interstitialAdUnitIdentifier = id; break;
+    case AdsUnits::Rewarded: adUnits->_rewardedAdUnitIdentifier = id; break;
+    case AdsUnits::Banner: adUnits->_bannerAdUnitIdentifier = id; break;
     }
 }
 
@@ -41,17 +41,17 @@ bool AdsNetworkApplovinMaxSdk::ShowInterstitial(const AdCallback& onCompleted, c
     }
     _onCompleted = onCompleted;
     _onFailed = onFailed;
-    Kits::Mediation().Interstitials().Show(adUnits->interstitial);
+    Kits::Mediation().Interstitials().Show(adUnits->_interstitialAdUnitIdentifier);
     return true;
 }
 
 void AdsNetworkApplovinMaxSdk::PreloadInterstitial() {
-    Log::Info("Loading an interstitial for " + adUnits->interstitial);
-    Kits::Mediation().Interstitials().Load(adUnits->interstitial);
+    Log::Info("Loading an interstitial for " + adUnits->_interstitialAdUnitIdentifier);
+    Kits::Mediation().Interstitials().Load(adUnits->_interstitialAdUnitIdentifier);
 }
 
 bool AdsNetworkApplovinMaxSdk::HasInterstitial() const {
-    return Kits::Mediation().Interstitials().IsReady(adUnits->interstitial);
+    return Kits::Mediation().Interstitials().IsReady(adUnits->_interstitialAdUnitIdentifier);
 }
 
 bool AdsNetworkApplovinMaxSdk::ShowRewardedVideo(const AdCallback& onCompleted, const AdCallback& onFailed) {
@@ -63,29 +63,29 @@ bool AdsNetworkApplovinMaxSdk::ShowRewardedVideo(const AdCallback& onCompleted, 
     _onCompleted = onCompleted;
     _onFailed = onFailed;
     Log::Info("Showing a rewarded video");
-    Kits::Mediation().RewardedVideos().Show(adUnits->rewarded);
+    Kits::Mediation().RewardedVideos().Show(adUnits->_rewardedAdUnitIdentifier);
     return true;
 }
 
 void AdsNetworkApplovinMaxSdk::PreloadRewardedVideos() {
-    Log::Info("Loading a rewarded video for " + adUnits->rewarded);
-    Kits::Mediation().RewardedVideos().Load(adUnits->rewarded);
+    Log::Info("Loading a rewarded video for " + adUnits->_rewardedAdUnitIdentifier);
+    Kits::Mediation().RewardedVideos().Load(adUnits->_rewardedAdUnitIdentifier);
 }
 
 bool AdsNetworkApplovinMaxSdk::HasRewardedVideo() const {
-    return Kits::Mediation().RewardedVideos().IsReady(adUnits->rewarded);
+    return Kits::Mediation().RewardedVideos().IsReady(adUnits->_rewardedAdUnitIdentifier);
 }
 
 void AdsNetworkApplovinMaxSdk::ShowBanner() {
     IMediationKit& kit = Kits::Mediation();
-    kit.CreateBannerAtBottom(adUnits->banner);
-    kit.SetBannerBackgroundColor(adUnits->banner, Colors::Black);
-    kit.SetBannerShown(adUnits->banner, true);
+    kit.CreateBannerAtBottom(adUnits->_bannerAdUnitIdentifier);
+    kit.SetBannerBackgroundColor(adUnits->_bannerAdUnitIdentifier, Colors::Black);
+    kit.SetBannerShown(adUnits->_bannerAdUnitIdentifier, true);
 }
 
 void AdsNetworkApplovinMaxSdk::HideBanner() {
-    Kits::Mediation().SetBannerShown(adUnits->banner, false);
-    Kits::Mediation().DestroyBanner(adUnits->banner);
+    Kits::Mediation().SetBannerShown(adUnits->_bannerAdUnitIdentifier, false);
+    Kits::Mediation().DestroyBanner(adUnits->_bannerAdUnitIdentifier);
 }
 
 void AdsNetworkApplovinMaxSdk::OnSdkInitialized() {

@@ -25,10 +25,10 @@ constexpr auto DefaultLocation = "gameover";
 
 struct AdFront {
     bool isInitialized = false;
-    std::map<std::string, std::type_index> idMap;
-    AdsManagerCachedComponentsBundle cachedComponents;
+    std::map<std::string, std::type_index> IdMap;
+    AdsManagerCachedComponentsBundle _cachedComponents;
     /// The game time from which each location may show an interstitial.
-    std::map<std::string, float> nextInterstitialsTimesMap;
+    std::map<std::string, float> NextInterstitialsTimesMap;
 };
 
 AdFront& Front() { return Engine::State<AdFront>(); }
@@ -57,7 +57,7 @@ float FirstInterstitialTime(const std::string& location) {
 /// CanShowInterstitial, with a refusal logged.
 bool IsInterstitialDue(const std::string& location) {
     if (CanShowInterstitial(location)) return true;
-    const float wait = Front().nextInterstitialsTimesMap.at(location) - Now();
+    const float wait = Front().NextInterstitialsTimesMap.at(location) - Now();
     Logger::Info(fmt::format("Interstitial {} is not ready! {}s to display ad", location, ToText(wait)));
     return false;
 }
@@ -70,20 +70,20 @@ bool IsEnabled(const std::string& adType) {
 
 template <class Capability>
 Capability* FindAdapter(const std::vector<Capability*>& adapters, const std::string& name) {
-    const auto mapped = Front().idMap.find(name);
+    const auto mapped = Front().IdMap.find(name);
     const auto found = std::ranges::find_if(adapters, [&](const Capability* adapter) {
-        if (mapped != Front().idMap.end()) return mapped->second == typeid(*adapter);
+        if (mapped != Front().IdMap.end()) return mapped->second == typeid(*adapter);
         return dynamic_cast<const IAdsNetwork&>(*adapter).FullName() == name;
     });
     return found == adapters.end() ? nullptr : *found;
 }
 
 IHasInterstitial* GetInterstitialNetworkByName(const std::string& name) {
-    return FindAdapter(Front().cachedComponents.InterstitialsNetworks, name);
+    return FindAdapter(Front()._cachedComponents.InterstitialsNetworks, name);
 }
 
 IHasRewardedVideo* GetRewardedNetworkByName(const std::string& name) {
-    return FindAdapter(Front().cachedComponents.RewardedVideos, name);
+    return FindAdapter(Front()._cachedComponents.RewardedVideos, name);
 }
 
 /// What went wrong with a network, or nothing when it has started an advert.
@@ -124,7 +124,7 @@ void Initialize() {
         Logger::Error("plover plugin is not initialized! Call Plover.Initialize first.");
         return;
     }
-    Front().cachedComponents = AdsManager::GetCachedComponentsBundle();
+    Front()._cachedComponents = AdsManager::GetCachedComponentsBundle();
     Front().isInitialized = true;
     Logger::Info("PloverAdsManagers successfully initialized");
 }
@@ -132,7 +132,7 @@ void Initialize() {
 bool Initialized() { return Front().isInitialized; }
 
 void SetIdForAd(const std::string& id, std::type_index adapterClass) {
-    if (!Front().idMap.emplace(id, adapterClass).second) Logger::Error(id + " is already set!");
+    if (!Front().IdMap.emplace(id, adapterClass).second) Logger::Error(id + " is already set!");
 }
 
 bool ShowInterstitial(const AdCallback& onCompleted, const AdCallback& onFailed, const std::string& location) {
@@ -153,13 +153,13 @@ bool ShowInterstitial(const AdCallback& onCompleted, const AdCallback& onFailed,
 }
 
 bool CanShowInterstitial(const std::string& location) {
-    auto& times = Front().nextInterstitialsTimesMap;
+    auto& times = Front().NextInterstitialsTimesMap;
     if (!times.contains(location)) times[location] = FirstInterstitialTime(location);
     return times[location] >= 0 && Now() >= times[location];
 }
 
 void ResetInterstitialTimer(const std::string& location) {
-    Front().nextInterstitialsTimesMap[location] = CalculateNextInterstitialTimeForLocation(location);
+    Front().NextInterstitialsTimesMap[location] = CalculateNextInterstitialTimeForLocation(location);
 }
 
 bool HasInterstitial(const std::string& location) {
@@ -173,7 +173,7 @@ bool HasInterstitial(const std::string& location) {
 }
 
 float GetInterstitialTimeLeftToShow(const std::string& location) {
-    const auto& times = Front().nextInterstitialsTimesMap;
+    const auto& times = Front().NextInterstitialsTimesMap;
     return times.contains(location) ? std::max(times.at(location) - Now(), 0.0f) : Never;
 }
 

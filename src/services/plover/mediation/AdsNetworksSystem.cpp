@@ -18,7 +18,7 @@ AdsNetworksSystem::AdsNetworksSystem(const std::vector<AdsNetworkInfo>& networks
         }
     }
     for (const AdsNetworksGroup& group : _groups) {
-        group.showBehaviour->Initialize(group.Networks);
+        group._showBehaviour->Initialize(group.Networks);
         _supportedAdsTypes.push_back({group.TypeId, group.TypeName});
     }
 }
@@ -31,7 +31,7 @@ AdsNetworksSystem::GetSupportedAdsNetworksForType(const std::string& adTypeName)
 
 SupportedAdsNetwork AdsNetworksSystem::NextAdNetworkForType(int adTypeId) {
     const auto group = std::ranges::find(_groups, adTypeId, &AdsNetworksGroup::TypeId);
-    if (const auto next = group == _groups.end() ? std::nullopt : group->showBehaviour->Next()) {
+    if (const auto next = group == _groups.end() ? std::nullopt : group->_showBehaviour->Next()) {
         return {next->Id, next->NetworkName};
     }
     Logger::Error("couldn't find ad type by id.");
@@ -70,7 +70,7 @@ void AdsNetworksSystem::Report(const std::string& adTypeName, const std::string&
     const AdsNetworksGroup* group = FindGroup(adTypeName);
     if (!group) return;
     const auto network = std::ranges::find(group->Networks, networkName, &AdsNetworkInfo::NetworkName);
-    if (network != group->Networks.end()) (*group->showBehaviour.*report)(*network);
+    if (network != group->Networks.end()) (*group->_showBehaviour.*report)(*network);
 }
 
 } // namespace underbunk

@@ -29,7 +29,7 @@ private:
         std::string TypeName;
         std::vector<AdsNetworkInfo> Networks;
         std::vector<SupportedAdsNetwork> CachedNetworks;
-        std::unique_ptr<IAdsShowBehaviour> showBehaviour;
+        std::unique_ptr<IAdsShowBehaviour> _showBehaviour;
     };
 
     AdsNetworksGroup& GroupFor(const AdsNetworkInfo& network);
