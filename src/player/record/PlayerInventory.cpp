@@ -47,7 +47,8 @@ void PlayerInventory::RemoveOresFromInventory(std::vector<InventoryItemData> ore
 }
 
 void PlayerInventory::RemoveOreFromInventoryById(int id) {
-    if (RemoveFirst({id})) RefreshInventory();
+    RemoveFirst({id});
+    RefreshInventory();
 }
 
 void PlayerInventory::ClearInventory() {

@@ -35,7 +35,7 @@ public:
     /// Removes the first equal item; without one, nothing happens at all.
     void RemoveOreFromInventory(InventoryItemData oreData);
     void RemoveOresFromInventory(std::vector<InventoryItemData> oresData);
-    /// Asks for no save.
+    /// Raises the event even when no such item is carried, and asks for no save.
     void RemoveOreFromInventoryById(int id);
     void ClearInventory();
     /// Only raises the event.
