@@ -125,7 +125,9 @@ float PrisonBuilding::BaseGuardTimeout() const {
 
 void PrisonBuilding::ForceCallGuard() {
     _policemanNpc->SetWasForcedCalled(true);
-    UpdateGuardTimeout(0);
+    // The countdown may have run out while the bell rang; calling him again would take him back to his post.
+    const PolicemanState guard = _policemanNpc->CurrentPolicemanState();
+    if (guard == PolicemanState::ReadyToCall || guard == PolicemanState::Departured) UpdateGuardTimeout(0);
 }
 
 void PrisonBuilding::UpdatePrisonState(PrisonState state) {

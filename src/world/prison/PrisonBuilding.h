@@ -59,7 +59,7 @@ public:
     /// In place of GuardCountdown::None, a laid table brings the guard within a second.
     void UpdateGuardTimeout(float newTimeout);
     void SetBaseGuardTimeout();
-    /// The guard comes at once, and knows that he was rung for.
+    /// The guard comes at once, unless he is on his way already, and knows that he was rung for.
     void ForceCallGuard();
 
     PrisonState CurrentPrisonState() const { return _currentPrisonState; }

@@ -45,6 +45,17 @@ TEST_F(GuardVisit, FindingNothingHeGreetsThePlayerAndGoesWhenTold) {
     EXPECT_NEAR(Prison().GetCurrentGuardTimeout(), GameData().GetPolicemanBaseTimeout(), 0.1);
 }
 
+TEST_F(GuardVisit, RungForAsTheCountdownEndsHeComesOnce) {
+    game.Start(TidyCell().With("GUARD_TIMEOUT", 3));
+    game.RunUntil([] { return Prison().GetCurrentGuardTimeout() < 1.5f; }, 3s);
+    Listener<PolicemanState> states(Guard().e_OnCurrentPolicemanStateChanged);
+
+    player.Use("PlayerCellDoor", Action::CallGuard);
+    RunUntilGuardIs(Standing);
+
+    EXPECT_THAT(states.heard, testing::ElementsAre(Called, Standing));
+}
+
 enum class Offence : std::uint8_t { Hole, Tool, Dirt, Outside };
 
 class GuardBust : public GuardVisit, public testing::WithParamInterface<Offence> {
