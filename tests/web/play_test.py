@@ -90,6 +90,7 @@ class PlayTest(SiteCase):
         untouched = phone.node(DUG_SPOT)["groundHeight"]
         player = Player(phone)
         player.look_at(DUG_SPOT, height=untouched)
+        player.clear_finds_from_sight()
         phone.touch(0, phone.point_on("DigButton"))
         phone.wait_for("a hole", lambda: phone.node(DUG_SPOT)["groundHeight"] < untouched - 0.05)
         phone.lift_all()

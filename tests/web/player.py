@@ -65,6 +65,18 @@ class Player:
         """Waits for the tutorial's task to highlight the word."""
         self._phone.wait_for(f"the task with the {word}", lambda: f">{word}<" in str(self._phone.node("TaskText")["texts"]))
 
+    def clear_finds_from_sight(self):
+        """A broken tile may leave a find where he means to dig: he takes it first."""
+
+        def cleared():
+            if not self._point_in_bar("Take"):
+                return True
+            self.tap_in_bar("Take")
+            return False
+
+        self._phone.run_frames(3)  # The bar takes a moment to follow his look.
+        self._phone.wait_for("his sight to be clear of finds", cleared)
+
     def tap_in_bar(self, caption):
         self._press_in_bar(caption)
         self._phone.run_frames(1)
