@@ -14,6 +14,9 @@ namespace underbunk {
 namespace {
 
 constexpr Vec2 PictureSize{1280, 720};
+/// Timed frames between two calls of the guard. He reaches the cell some two seconds after a call, and
+/// then the bribe screen darkens the view that was to be timed.
+constexpr int FramesBetweenCalls = 20;
 
 struct Viewpoint {
     const char* name;
@@ -77,7 +80,7 @@ Survey SurveyViewpoints(LateGame& late) {
     return survey;
 }
 
-/// Times the slowest view. The counters are the highest of any.
+/// Times the slowest view, with the guard always on his way. The counters are the highest of any.
 void Draw(benchmark::State& state, QualitySettingsType quality) {
     const Window surface(Window::Kind::Offscreen, PictureSize);
     LateGame late;
@@ -85,8 +88,13 @@ void Draw(benchmark::State& state, QualitySettingsType quality) {
     GameQualityManager::Instance()->ChangeQualitySettings(quality);
     const Survey survey = SurveyViewpoints(late);
 
-    TakeUp(survey.slowest, late);
-    for ([[maybe_unused]] const auto& iteration : state) DrawWholeFrame(late.game);
+    while (state.KeepRunningBatch(FramesBetweenCalls)) {
+        state.PauseTiming();
+        TakeUp(survey.slowest, late);
+        state.ResumeTiming();
+        for (int frame = 0; frame < FramesBetweenCalls; ++frame) DrawWholeFrame(late.game);
+        LateGame::SendGuardAway();
+    }
     state.SetLabel(survey.slowest.name);
     state.counters["draws"] = survey.most.draws;
     state.counters["triangles"] = survey.most.triangles;
@@ -94,7 +102,7 @@ void Draw(benchmark::State& state, QualitySettingsType quality) {
 }
 
 void AsDraw(benchmark::internal::Benchmark* run) {
-    run->UseRealTime()->MeasureProcessCPUTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+    run->UseRealTime()->MeasureProcessCPUTime()->Iterations(FramesBetweenCalls)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(Draw, Low, QualitySettingsType::Low)->Name("Frame/Draw/Low")->Apply(AsDraw);
