@@ -69,7 +69,12 @@ void main() {
     vec3 towardsLight = Askew * v_TowardsLight;
     float pixel = 0.003 / gl_FragCoord.w; // About as many metres as a pixel covers.
     float closeness = clamp(1.3 - pixel * 110.0, 0.0, 1.0);
+    // A coarse dirt leaves out the grain and the small pebbles, which show only near the eye.
+#ifdef COARSE
+    float grain = 0.0;
+#else
     float grain = Noise(point * 48.0) - 0.5;
+#endif
 
     // Each clod is a facet with a tilt of its own, and some have a crevice round them.
     vec4 clod = Clod(point * 8.0 + grain * 0.07);
@@ -78,7 +83,9 @@ void main() {
     vec3 color = Stratum(v_Depth + 0.14 * clod.z);
     color *= 1.0 + 0.3 * tilt + 0.07 * clod.x + (0.09 * clamp(grain * 5.0, -1.0, 1.0) * abs(clod.z + 0.2) - 0.3 * crevice) * closeness;
 
+#ifndef COARSE
     color = mix(color, WithPebbles(color, point.yzx * 26.0, towardsLight.yzx, 0.45, pixel * 26.0), closeness);
+#endif
     color = WithPebbles(color, point * 5.5 + grain * 0.03, towardsLight, 0.45, pixel * 5.5);
     o_Color = vec4(color * v_Light, 1.0);
 }

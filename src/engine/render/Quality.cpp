@@ -30,6 +30,7 @@ void QualityLevel::Describe(Fields& fields) {
     fields.Required("samples", samples);
     fields.Required("shadowMapSize", shadowMapSize);
     fields.Required("particleShare", particleShare);
+    fields.Required("hasFineDirt", hasFineDirt);
 }
 
 int Quality::Level() { return quality->level; }

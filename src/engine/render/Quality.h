@@ -13,6 +13,7 @@ struct QualityLevel {
     int samples = 0;           ///< 0 for no multisampling.
     int shadowMapSize = 0;     ///< 0 for no shadows.
     float particleShare = 1;
+    bool hasFineDirt = true; ///< The dirt's grain and small pebbles, which only show near the eye.
 };
 
 namespace Quality {

@@ -18,6 +18,7 @@ constexpr std::array UsualVariants{
     ProgramVariant{.name = "silhouette", .isSkinned = true},
     ProgramVariant{.name = "silhouette", .isInstanced = true},
     ProgramVariant{.name = "dirt"},
+    ProgramVariant{.name = "dirt", .isCoarse = true},
     ProgramVariant{.name = "puff"},
     ProgramVariant{.name = "ghost"},
 };
@@ -54,6 +55,7 @@ const gl::Program& MeshPrograms::Get(const ProgramVariant& variant) {
     if (variant.isInstanced) defines.emplace_back("INSTANCED");
     if (variant.isCracked) defines.emplace_back("CRACKED");
     if (variant.isShadowed) defines.emplace_back("SHADOWED");
+    if (variant.isCoarse) defines.emplace_back("COARSE");
     const std::string name(variant.name);
     return _programs.try_emplace(variant, name + ".vert", name + ".frag", defines).first->second;
 }

@@ -16,6 +16,7 @@ struct ProgramVariant {
     bool isInstanced = false;
     bool isCracked = false;
     bool isShadowed = false;
+    bool isCoarse = false;
 
     auto operator<=>(const ProgramVariant&) const = default;
 };

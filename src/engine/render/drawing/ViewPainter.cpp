@@ -60,7 +60,8 @@ void ViewPainter::Paint(const Batch& batch, const View& view, const Illumination
     const Shader shader = batch.material->GetSurface().shader;
     const ProgramVariant variant{.name = ProgramNameOf(shader),
                                  .isCracked = batch.material->GetFloat(Material::CrackingProgress) > 0,
-                                 .isShadowed = shadows && shader == Shader::Lit && !batch.IsTranslucent()};
+                                 .isShadowed = shadows && shader == Shader::Lit && !batch.IsTranslucent(),
+                                 .isCoarse = shader == Shader::Dirt && !Quality::Current().hasFineDirt};
     const gl::Program& program = _programs.Prepare(variant, batch, view.ViewProjection());
     program.Set("u_Eye", view.Eye().position);
     SetMaterial(program, *batch.material);
