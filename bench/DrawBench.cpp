@@ -9,6 +9,7 @@
 
 #include <array>
 #include <ctime>
+#include <limits>
 
 namespace underbunk {
 namespace {
@@ -62,14 +63,24 @@ struct Survey {
     DrawCounts most;
 };
 
+/// The quickest of a few frames, which others' work on the machine has disturbed least.
+std::clock_t TimeOfView(GameDriver& game) {
+    constexpr int Tries = 3;
+    std::clock_t quickest = std::numeric_limits<std::clock_t>::max();
+    for (int frame = 0; frame < Tries; ++frame) {
+        const std::clock_t start = std::clock();
+        DrawWholeFrame(game);
+        quickest = std::min(quickest, std::clock() - start);
+    }
+    return quickest;
+}
+
 Survey SurveyViewpoints(LateGame& late) {
     Survey survey;
     std::clock_t longest = 0;
     for (const Viewpoint& viewpoint : HeavyViewpoints) {
         TakeUp(viewpoint, late);
-        const std::clock_t start = std::clock();
-        DrawWholeFrame(late.game);
-        if (const std::clock_t taken = std::clock() - start; taken > longest) {
+        if (const std::clock_t taken = TimeOfView(late.game); taken > longest) {
             longest = taken;
             survey.slowest = viewpoint;
         }
