@@ -65,7 +65,6 @@ inline bool AllowsToiletToClog() { return HasReached(TutorialStep::RingForGuard)
 // The guard
 inline bool RunsGuardCountdown() { return HasReached(TutorialStep::TakeDirt); }
 inline bool AllowsRingingForGuard() { return HasReached(TutorialStep::RingForGuard); }
-inline bool BringsGuardToLaidTable() { return HasReached(TutorialStep::RingForGuard); }
 /// Negotiating, dismissing him and asking for the free pack.
 inline bool AllowsAllGuardActions() { return HasReached(TutorialStep::StepOutside); }
 inline bool CountsSoldItems() { return HasReached(TutorialStep::StepOutside); }

@@ -64,7 +64,7 @@ void CarpetObject::InitializeCarpet() {
 }
 
 void CarpetObject::HandleCarpet(bool isOpened) {
-    if (isOpened != _isOpened) _animator->Play(isOpened ? "Open" : "Close");
+    _animator->Play(isOpened ? "Open" : "Close");
     _closedCollider->SetEnabled(!isOpened);
     _openedCollider->SetEnabled(isOpened);
     // The roll lies across the way to the toilet, and whoever tripped over it would fall into the hole.

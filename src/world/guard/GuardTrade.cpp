@@ -27,6 +27,11 @@ constexpr float OfferSeconds = 1.5f;
 
 ItemTableObject& Table() { return *Prison().GetItemTableObject(); }
 
+void PayPaper(int rolls) {
+    if (rolls > 0)
+        PlayerManager::Instance()->AddPlayerCurrency(PlayerCurrencyType::ToiletPaper, static_cast<float>(rolls));
+}
+
 } // namespace
 
 void GuardTrade::Describe(Fields& fields) {
@@ -81,7 +86,6 @@ bool GuardTrade::TryGrantFreePack() {
     _toiletPaperTookDayNumber = today;
     _wasAskedForFreePaper = true;
     _papersCount = FreePackRolls;
-    OwePaper(FreePackRolls); // The day's pack is spent from now on.
     AcceptDeal();
     return true;
 }
@@ -106,7 +110,7 @@ Routine GuardTrade::CollectAndPay() {
 
     _speechCloud->SetShown(false);
     Table().CountItemsAsSold();
-    OwePaper(_papersCount);
+    if (!_wasAskedForFreePaper) OwePaper(_papersCount); // He has the finds; a gift is only had once it is taken.
     Table().ClearItemTableWithAnimation(&GetNode());
     co_await Until{[] { return !Table().IsAnimationRunning(); }};
 
@@ -122,10 +126,11 @@ void GuardTrade::Stop() {
     _paperObject->PutAway();
 }
 
-void GuardTrade::PayOwedPaper() {
-    const int rolls = std::exchange(_owedPaper, 0);
-    if (rolls > 0)
-        PlayerManager::Instance()->AddPlayerCurrency(PlayerCurrencyType::ToiletPaper, static_cast<float>(rolls));
+void GuardTrade::PayOwedPaper() { PayPaper(std::exchange(_owedPaper, 0)); }
+
+void GuardTrade::PayForPack(int rolls) {
+    _owedPaper = 0;
+    PayPaper(rolls);
 }
 
 } // namespace underbunk

@@ -40,11 +40,13 @@ public:
     /// Breaks off and puts the pack away. What he owes, he still owes.
     void Stop();
 
-    /// He owes the rolls from the moment the table is cleared. They are paid when the pack is taken,
-    /// the visit ends or the game next starts, whichever comes first.
+    /// He owes the rolls for sold finds from the moment the table is cleared. They are paid when the
+    /// pack is taken, the visit ends or the game next starts, whichever comes first.
     void OwePaper(int rolls) { _owedPaper = rolls; }
     int OwedPaper() const { return _owedPaper; }
     void PayOwedPaper();
+    /// Pays the rolls of the pack that the player has taken, which settle what is owed.
+    void PayForPack(int rolls);
 
 private:
     Routine CollectAndPay();

@@ -29,20 +29,13 @@ constexpr float GoodNightTurnSeconds = 0.15f;
 constexpr float GoodNightSeconds = 2;
 constexpr float TurnHomeSeconds = 0.35f;
 constexpr float SetOffSeconds = 0.25f;
-/// From the hinge: the swinging door passes him by.
-constexpr float DoorSwingDistance = 1.8f;
 
 constexpr float StareSeconds = 0.5f;
 constexpr float PunchDistance = 2;
-/// Enough to run to the far end of the prison. Whoever is still out of reach then is caught anyway.
-constexpr float LongestChaseSeconds = 6;
 
 bool IsPlayerOutside() { return Prison().GetRestrictedArea()->IsPlayerInRestrictedArea(); }
 
-/// Not at dinner, when it would shut the player in or out.
-void LockUp() {
-    if (!Prison().IsDinnerTime()) Prison().GetPlayerCellDoors()->HandleDoorsState(false);
-}
+void LockUp() { Prison().GetPlayerCellDoors()->HandleDoorsState(false); }
 
 Until EveryFrameFor(float seconds, std::function<void()> step) {
     return {[end = Time::SinceStart() + seconds, step = std::move(step)] {
@@ -51,7 +44,9 @@ Until EveryFrameFor(float seconds, std::function<void()> step) {
     }};
 }
 
-const std::string& AnyOf(const std::vector<std::string>& lines) {
+/// Nothing, when the scene gives him no lines.
+std::string AnyOf(const std::vector<std::string>& lines) {
+    if (lines.empty()) return "";
     return lines.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(lines.size()))));
 }
 
@@ -85,9 +80,7 @@ void PolicemanNpc::Update() {
 
 void PolicemanNpc::OnPlayerInRestrictedAreaStateChanged(bool isPlayerInRestrictedArea) {
     const bool isLettingHimOut = _currentPolicemanState == PolicemanState::Departuring && _hasPlayerTimeToMove;
-    const bool isAfterHim = _currentPolicemanState == PolicemanState::Triggered;
-    if (isPlayerInRestrictedArea && !isLettingHimOut && !isAfterHim && !Prison().IsDinnerTime())
-        _inspection->BustOutside();
+    if (isPlayerInRestrictedArea && !isLettingHimOut && !Prison().IsDinnerTime()) _inspection->BustOutside();
 }
 
 void PolicemanNpc::OnPlayerCatched() {
@@ -136,16 +129,8 @@ void PolicemanNpc::SetPapersCount(int papersCount, bool forceDeparture) {
 }
 
 void PolicemanNpc::Dismiss() {
-    const bool isInDoorway = _currentPolicemanState == PolicemanState::StandingWithPaper;
-    if (!isInDoorway) LockUp();
+    LockUp();
     ChangePolicemanState(PolicemanState::Departuring);
-    if (isInDoorway) LockUpBehindHim();
-}
-
-Routine PolicemanNpc::LockUpBehindHim() {
-    const Vec3 hinge = Prison().GetPlayerCellDoors()->GetNode().Position();
-    co_await Until{[&] { return glm::distance(GetNode().Position(), hinge) > DoorSwingDistance; }};
-    if (!IsPlayerOutside()) LockUp();
 }
 
 void PolicemanNpc::RefuseFreePack() {
@@ -200,10 +185,10 @@ void PolicemanNpc::HandleCallState(bool onlyCloseDoors) {
     _inspection->BeginVisit();
     GetNode().SetPose(_policemanBasePos->GetPose());
     GetNode().SetActive(true);
-    if (IsPlayerOutside() && !Prison().IsDinnerTime()) {
-        _inspection->BustOutside();
-    } else {
+    if (!IsPlayerOutside()) {
         WalkToCell(onlyCloseDoors);
+    } else if (!Prison().IsDinnerTime()) {
+        _inspection->BustOutside();
     }
 }
 
@@ -219,8 +204,7 @@ Routine PolicemanNpc::WalkToCell(bool onlyCloseDoors) {
     co_await Until{[&] { return _body->Speed() < ArrivalSpeed; }};
 
     LockUp();
-    const bool isPlayerAtDinner = Prison().IsDinnerTime() && IsPlayerOutside();
-    const bool stays = _inspection->HasBustedPlayer() || !(onlyCloseDoors || IsNight() || isPlayerAtDinner);
+    const bool stays = _inspection->HasBustedPlayer() || !(onlyCloseDoors || IsNight());
     ChangePolicemanState(stays ? PolicemanState::Standing : PolicemanState::Departuring);
 }
 
@@ -231,7 +215,8 @@ Routine PolicemanNpc::StandAtCell() {
     co_await Seconds{GreetingDelay};
 
     if (_inspection->HasBustedPlayer() || IsPlayerOutside()) co_return;
-    _speechCloud->Say(Localized(AnyOf(_wasForceCalled ? _calledLocalizationKeys : _patrolLocalizationKeys)));
+    const std::string line = AnyOf(_wasForceCalled ? _calledLocalizationKeys : _patrolLocalizationKeys);
+    if (!line.empty()) _speechCloud->Say(Localized(line));
 }
 
 Routine PolicemanNpc::HandlePolicemanDeparture(float departureDelay, bool closeCellDoors) {
@@ -271,12 +256,10 @@ Routine PolicemanNpc::Chase() {
         Player().RotateTowardsObject(GetNode().Position());
     });
 
-    const double giveUpTime = Time::SinceStart() + LongestChaseSeconds;
-    while (glm::length(toPlayer()) > PunchDistance && Time::SinceStart() < giveUpTime) {
+    while (glm::length(toPlayer()) > PunchDistance) {
         RotateTowardsPlayer(true);
         _body->RunTo(Player().Position());
         co_await NextFrame{};
-        if (_body->IsStill()) break; // As near as he can get.
     }
 
     _isHoldingPlayer = false;

@@ -55,7 +55,6 @@ private:
     Routine WalkToCell(bool onlyCloseDoors);
     Routine StandAtCell();
     Routine HandlePolicemanDeparture(float departureDelay, bool closeCellDoors);
-    Routine LockUpBehindHim();
     Routine Chase();
 
     Ref<GuardBody> _body;

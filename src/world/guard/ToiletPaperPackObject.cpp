@@ -51,7 +51,7 @@ void ToiletPaperPackObject::PutAway() {
 void ToiletPaperPackObject::HandleToiletPaperTake() {
     _collider->SetEnabled(false);
     PlaySound(SoundType::PaperGet, true, false);
-    _policemanNpc->Trade().PayOwedPaper();
+    _policemanNpc->Trade().PayForPack(_papersCount);
     if (_papersCount >= EveryPennyCountsRolls) UnlockAchievement(AchievementType::EveryPennyCounts);
     TweenPosition(GetNode(), Player().Position(), FlightSeconds).OnComplete(this, [this] {
         GameAdsSystem::Instance()->ShowInterstitial();

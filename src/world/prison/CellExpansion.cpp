@@ -25,7 +25,7 @@ void CellExpansion::Describe(Fields& fields) {
 }
 
 void CellExpansion::SetLevel(int level) {
-    _playerCellUpgradeLevel = std::clamp(level, 0, LastLevel());
+    _playerCellUpgradeLevel = level;
     HandlePlayerCellWallPosition();
 }
 
@@ -39,14 +39,15 @@ PlayerCellUpgradeData CellExpansion::NextSize() const {
 
 Task<> CellExpansion::Expand() {
     const Vec3 wallBefore = _playerCellUpgradeWall->Position();
-    SetLevel(_playerCellUpgradeLevel + 1);
+    SetLevel(IsLargest() ? LastLevel() : _playerCellUpgradeLevel + 1);
     Furniture().MovePostersWithWall(*_playerCellUpgradeWall, _playerCellUpgradeWall->Position() - wallBefore);
     co_await Seconds{FurnitureSettleSeconds};
     Furniture().RefreshFurnituresSnap();
 }
 
 const PlayerCellUpgradeData& CellExpansion::SizeAt(int level) const {
-    return _playerCellUpgradeDatas.at(static_cast<std::size_t>(level));
+    // Below zero only when a save was tampered with.
+    return _playerCellUpgradeDatas.at(static_cast<std::size_t>(std::clamp(level, 0, LastLevel())));
 }
 
 } // namespace underbunk

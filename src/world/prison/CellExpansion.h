@@ -21,9 +21,9 @@ public:
     void Describe(Fields& fields) override;
 
     int Level() const { return _playerCellUpgradeLevel; }
-    /// A level for which there is no size counts as the nearest that there is.
+    /// Kept as it is; a level for which there is no size places the wall at the nearest that there is.
     void SetLevel(int level);
-    bool IsLargest() const { return _playerCellUpgradeLevel == LastLevel(); }
+    bool IsLargest() const { return _playerCellUpgradeLevel >= LastLevel(); }
     /// All zero at the last size.
     PlayerCellUpgradeData NextSize() const;
     /// The wall moves at once, with its posters; the other furniture settles a moment later.

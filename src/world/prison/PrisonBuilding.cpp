@@ -1,7 +1,6 @@
 #include "world/prison/PrisonBuilding.h"
 
 #include "core/ports/IToast.h"
-#include "core/ports/Tutorial.h"
 #include "core/startup/GameManager.h"
 #include "player/PlayerManager.h"
 #include "player/body/PlayerObject.h"
@@ -106,8 +105,8 @@ void PrisonBuilding::OnCurrentPolicemanStateChanged(PolicemanState state) {
 }
 
 void PrisonBuilding::UpdateGuardTimeout(float newTimeout) {
-    const bool comesToBuy = newTimeout == GuardCountdown::None && !_playerItemTable->IsEmpty() && !IsNight() &&
-                            !IsDinnerTime() && Tutorial::BringsGuardToLaidTable();
+    const bool comesToBuy =
+        newTimeout == GuardCountdown::None && !_playerItemTable->IsEmpty() && !IsNight() && !IsDinnerTime();
     _guardCountdown->Set(comesToBuy ? LaidTableTimeout : newTimeout);
 }
 
@@ -125,9 +124,7 @@ float PrisonBuilding::BaseGuardTimeout() const {
 
 void PrisonBuilding::ForceCallGuard() {
     _policemanNpc->SetWasForcedCalled(true);
-    // The countdown may have run out while the bell rang; calling him again would take him back to his post.
-    const PolicemanState guard = _policemanNpc->CurrentPolicemanState();
-    if (guard == PolicemanState::ReadyToCall || guard == PolicemanState::Departured) UpdateGuardTimeout(0);
+    UpdateGuardTimeout(0);
 }
 
 void PrisonBuilding::UpdatePrisonState(PrisonState state) {

@@ -56,10 +56,10 @@ public:
 
     /// The seconds until the guard comes by himself, or GuardCountdown::None.
     float GetCurrentGuardTimeout() const { return _guardCountdown->SecondsLeft(); }
-    /// In place of GuardCountdown::None, a laid table brings the guard within a second.
+    /// In place of GuardCountdown::None, a laid table by day at cell time brings the guard within a second.
     void UpdateGuardTimeout(float newTimeout);
     void SetBaseGuardTimeout();
-    /// The guard comes at once, unless he is on his way already, and knows that he was rung for.
+    /// The guard comes on the next frame of the countdown, and knows that he was rung for.
     void ForceCallGuard();
 
     PrisonState CurrentPrisonState() const { return _currentPrisonState; }

@@ -66,7 +66,10 @@ TEST_F(Trading, DuringTheTutorialHeOffersOneThingAtATime) {
     };
     game.Start(atTheSale(TidyCell()));
     RingForGuard();
+    // With nothing to buy he would stand at the shut door for good: the clock stands still until the sale.
     EXPECT_THAT(Offered(), testing::ElementsAre(Action::DismissGuard));
+    player.Use("Guard", Action::DismissGuard);
+    RunUntilGuardIs(PolicemanState::ReadyToCall);
 
     game.Kill();
     game.Start(atTheSale(WithTable({WorthTen})));
@@ -143,15 +146,15 @@ TEST_F(TradingALaidTable, APlayerWithHisNoseBetweenTheBarsCanTradeByLookingAtThe
     EXPECT_FALSE(Shows("BribeWindow"));
 }
 
-TEST_F(TradingALaidTable, DismissedInTheDoorwayHeStepsOutBeforeHeShutsTheDoor) {
+TEST_F(TradingALaidTable, DismissedInTheDoorwayHeShutsTheDoorAndLeavesTheTableAsItWas) {
     AskForOffer();
 
     player.Use("Guard", Action::DismissGuard);
-    game.RunUntil([] { return !AreDoorsOpen(); }, 3s);
+    EXPECT_FALSE(AreDoorsOpen());
 
-    EXPECT_LT(Guard().GetNode().Position().z, NodeAt("PlayerCellDoor").Position().z - 0.3f);
     RunUntilGuardIs(PolicemanState::ReadyToCall);
     EXPECT_FALSE(IsTableEmpty());
+    EXPECT_EQ(Paper(), 0);
 }
 
 TEST_F(TradingALaidTable, EveryFiveRollsMoreCostCash) {
@@ -253,6 +256,20 @@ TEST_F(TradingALaidTable, ACatchForfeitsThePack) {
 
     Click("BribeWindow/CloseButton");
     RunUntilGuardIs(PolicemanState::ReadyToCall);
+    game.Restart();
+
+    EXPECT_EQ(Paper(), 0);
+}
+
+TEST_F(Trading, AFreePackThatIsNeverHandedOverPaysNothing) {
+    game.Start(TidyCell().With("GUARD_TIMEOUT", 100));
+    RingForGuard();
+    Prison().GetDirtMoundObject()->UpdateDirtMoundLevel(1);
+
+    player.Use("Guard", Action::GetToiletPaper);
+    game.RunUntil([] { return Shows("BribeWindow"); }, 1s);
+    Click("BribeWindow/PremiumButton");
+    RunUntilGuardIs(PolicemanState::Departured);
     game.Restart();
 
     EXPECT_EQ(Paper(), 0);

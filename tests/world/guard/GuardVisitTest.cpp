@@ -1,7 +1,9 @@
 #include "core/startup/GameManager.h"
+#include "platform/desktop/Process.h"
 #include "player/body/PlayerObject.h"
 #include "player/dirt/DirtMoundObject.h"
 #include "player/input/PlayerInputSystem.h"
+#include "services/support/RecordedEvents.h"
 #include "support/InterfaceFaults.h"
 #include "support/Listener.h"
 #include "support/PrisonTest.h"
@@ -9,6 +11,8 @@
 #include "world/cell/ItemTableObject.h"
 #include "world/cell/PlayerCellDoors.h"
 #include "world/prison/RestrictedArea.h"
+
+#include <fstream>
 
 namespace underbunk {
 namespace {
@@ -45,7 +49,22 @@ TEST_F(GuardVisit, FindingNothingHeGreetsThePlayerAndGoesWhenTold) {
     EXPECT_NEAR(Prison().GetCurrentGuardTimeout(), GameData().GetPolicemanBaseTimeout(), 0.1);
 }
 
-TEST_F(GuardVisit, RungForAsTheCountdownEndsHeComesOnce) {
+TEST_F(GuardVisit, AGuardGivenNoLinesSaysNothing) {
+    std::ifstream shipped(Process::ShippedContentFolder() + "/scenes/world/Guard.json");
+    Json guard = Json::parse(shipped);
+    guard["components"]["PolicemanNpc"]["patrolLocalizationKeys"] = Json::array();
+    guard["components"]["PolicemanNpc"]["calledLocalizationKeys"] = Json::array();
+    game.WriteContent("scenes/world/Guard.json", guard.dump());
+    game.Start(TidyCell());
+
+    RingForGuard();
+    EXPECT_EQ(GuardSays(), "");
+    player.Use("Guard", Action::DismissGuard);
+
+    RunUntilGuardIs(ReadyToCall);
+}
+
+TEST_F(GuardVisit, RungForAsTheCountdownEndsHeIsCalledAgainByTheBell) {
     game.Start(TidyCell().With("GUARD_TIMEOUT", 3));
     game.RunUntil([] { return Prison().GetCurrentGuardTimeout() < 1.5f; }, 3s);
     Listener<PolicemanState> states(Guard().e_OnCurrentPolicemanStateChanged);
@@ -53,7 +72,7 @@ TEST_F(GuardVisit, RungForAsTheCountdownEndsHeComesOnce) {
     player.Use("PlayerCellDoor", Action::CallGuard);
     RunUntilGuardIs(Standing);
 
-    EXPECT_THAT(states.heard, testing::ElementsAre(Called, Standing));
+    EXPECT_THAT(states.heard, testing::ElementsAre(Called, Called, Standing));
 }
 
 enum class Offence : std::uint8_t { Hole, Tool, Dirt, Outside };
@@ -146,14 +165,19 @@ TEST_F(GuardVisit, ComingOutToFindThePlayerOutsideHeIsAnnouncedAsCalledLast) {
     EXPECT_THAT(states.heard, testing::ElementsAre(Standing, Called));
 }
 
-TEST_F(GuardVisit, APlayerOutOfReachIsCaughtAllTheSame) {
-    game.Start(TidyCell().With("GUARD_TIMEOUT", 6));
-    player.PlaceAt({20.8f, 0, -2}); // On the road, beyond the garage door.
-    RunUntilBusted();
+TEST_F(GuardVisit, HeRunsAfterThePlayerUntilHeIsWithinReach) {
+    for (const auto& [where, isReached] : {std::pair(Vec3(23, 0, -17), true), {Vec3(20.8f, 0, -2), false}}) {
+        game.Start(TidyCell().With("GUARD_TIMEOUT", 6));
+        player.PlaceAt(where); // The far end of the garage, and the road beyond its door.
+        RunUntilBusted();
 
-    Refuse();
+        Refuse();
 
-    EXPECT_TRUE(game.Happens(WasCaught, 8s));
+        EXPECT_EQ(game.Happens(WasCaught, 20s), isReached) << where.z;
+        if (isReached) EXPECT_LE(glm::distance(Guard().GetNode().Position(), Player().Position()), 2.1f);
+        if (!isReached) EXPECT_EQ(GuardState(), Triggered);
+        game.Kill();
+    }
 }
 
 TEST_F(GuardVisit, AChaseThatIsCalledOffGivesTheControlsBack) {
@@ -189,7 +213,8 @@ TEST_F(GuardVisit, AtDinnerThePlayerMayBeOutsideEvenWhenTheGuardComes) {
     player.WalkTo(InTheHall);
 
     RunUntilGuardIs(Called);
-    RunUntilGuardIs(ReadyToCall);
+    game.RunFor(10s);
+    EXPECT_EQ(GuardState(), Called); // He stays at his post until cell time.
     EXPECT_FALSE(Shows("BribeWindow"));
     EXPECT_TRUE(AreDoorsOpen());
 
@@ -199,6 +224,15 @@ TEST_F(GuardVisit, AtDinnerThePlayerMayBeOutsideEvenWhenTheGuardComes) {
     EXPECT_FALSE(IsNight());
     EXPECT_NEAR(Prison().GetCurrentGuardTimeout(), 20, 0.1);
     RunUntilGuardIs(Standing);
+    EXPECT_FALSE(AreDoorsOpen());
+}
+
+TEST_F(GuardVisit, AtDinnerHeShutsInAPlayerWhoIsInHisCell) {
+    game.Start(ShortlyBefore(17, 2).With("GUARD_TIMEOUT", 15));
+    game.RunUntil(AreDoorsOpen, 5s);
+
+    RunUntilGuardIs(Standing);
+
     EXPECT_FALSE(AreDoorsOpen());
 }
 

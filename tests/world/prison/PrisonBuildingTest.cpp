@@ -25,8 +25,8 @@ TEST_F(PrisonRules, TheGuardComesByHimselfOnlyWhenHeShould) {
         {"due, early in the tutorial", at(TutorialStep::HideSpoon, due.With("IS_TOOL_HIDDEN", 0)), false},
         {"due", at(TutorialStep::TakeDirt, due), true},
         {"due at night", ShortlyBefore(24, 20, due), false},
-        {"laid, before the cell can be tidy", at(TutorialStep::FlushDirt, laid.With("DIRT_MOUND_LEVEL", 1)), false},
-        {"laid", at(TutorialStep::RingForGuard, laid), true},
+        {"laid, early in the tutorial", at(TutorialStep::HideSpoon, laid.With("IS_TOOL_HIDDEN", 0)), false},
+        {"laid", at(TutorialStep::TakeDirt, laid), true},
         {"laid at dinner", laid.With("PRISON_STATE_TYPE", 1), false},
     };
     for (const Case& each : cases) {
@@ -57,13 +57,14 @@ TEST_F(PrisonRules, TimeCanBeBoughtAndTheWarningComesOnce) {
 }
 
 TEST_F(PrisonRules, TheCellIsSavedAsItWasLoaded) {
-    const Json values{{"CELL_DOORS_STATE", 1},      {"DIRT_MOUND_LEVEL", 2},  {"PLAYER_CELL_UPGRADE_LEVEL", 2},
+    const Json values{{"CELL_DOORS_STATE", 1},      {"DIRT_MOUND_LEVEL", 2},  {"PLAYER_CELL_UPGRADE_LEVEL", 7},
                       {"TOILET_PAPER_TOOK_DAY", 4}, {"PRISON_STATE_TYPE", 1}, {"TOILET_CLOGGED", 1},
                       {"TILE_DESTROY_VALUE_2", 1}};
     Save save = TidyCell();
     for (const auto& [key, value] : values.items()) save = save.With(key, value);
 
     game.Start(save);
+    EXPECT_FLOAT_EQ(NodeAt("PlayerCellBackWall").LocalPosition().z, 5.9f); // At the last size there is.
     game.Leave();
 
     for (const auto& [key, value] : values.items()) EXPECT_EQ(game.NewestSave()[key], value) << key;
