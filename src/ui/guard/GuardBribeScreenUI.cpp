@@ -40,8 +40,9 @@ void GuardBribeScreenUI::OnPremiumButtonClicked() {
 
 void GuardBribeScreenUI::OnAdButtonClicked() {
     GameAdsSystem::Instance()->ShowRewardedVideo(WhileAlive(this, [this] {
+        if (!IsOpen()) return; // The visit ended while the advert played.
         SendAnalyticsEvent("Guard_Bribe_Ad");
-        if (IsOpen()) HandleBribe();
+        HandleBribe();
     }));
 }
 

@@ -68,7 +68,7 @@ void OreSellingPopupScreenUI::ShowSellingPopup(std::function<void(int)> actionAf
 
 void OreSellingPopupScreenUI::PrepareSlider() const {
     const int lowest = GetSellableObjectsPrice(false);
-    const int highest = std::max(GetMaxValueToNegotiate(), lowest);
+    const int highest = GetMaxValueToNegotiate();
     _negotiationsSlider->SetInteractable(true);
     _negotiationsSlider->SetMinValue(static_cast<float>(lowest));
     _negotiationsSlider->SetMaxValue(static_cast<float>(highest));

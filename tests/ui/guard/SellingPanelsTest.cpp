@@ -1,4 +1,6 @@
 #include "core/ports/IScreens.h"
+#include "engine/gui/controls/Slider.h"
+#include "engine/gui/layout/Layout.h"
 #include "support/PrisonTest.h"
 #include "ui/guard/ItemSellingButtonsUI.h"
 #include "ui/guard/ItemToSellElementUI.h"
@@ -16,13 +18,17 @@ TEST_F(SellingPanels, ThePanelsNegotiationSetsTheGuardsOffer) {
 
     Click("OfferButtons/NegotiateButton");
     game.RunFor(0.3s);
+    const Slider& slider = *NodeAt("PriceSlider").GetComponent<Slider>();
+    const Area track = Layout::ScreenArea(NodeAt("PriceSlider/Track"));
+    const float fraction = (14 - slider.MinValue()) / (slider.MaxValue() - slider.MinValue());
+    game.TapAt(track.Center() + Vec2((fraction - 0.5f) * track.Size().x, 0));
     Click("NegotiationWindow/SellButton");
     game.RunFor(2s);
     EXPECT_FALSE(Shows("OfferButtons"));
     player.Use("Guard", Action::Agree);
     TakePack();
 
-    EXPECT_EQ(Paper(), 10);
+    EXPECT_EQ(Paper(), 14);
 }
 
 TEST_F(SellingPanels, ARowRoundsThePriceOfAllItsItemsTogether) {

@@ -184,7 +184,7 @@ TEST_F(Trading, AnUpgradeWorthMoreThanAnyHagglingCostsNothingExtra) {
     const float cash = Cash();
 
     OpenNegotiation();
-    EXPECT_EQ(PriceSlider().MaxValue(), upgraded);
+    EXPECT_EQ(PriceSlider().MaxValue(), 600 + GameData().GetMaxPaperDiff()); // Built from the plain price.
     Click("NegotiationWindow/SellButton");
     TakePack();
 

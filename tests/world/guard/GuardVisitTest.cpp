@@ -142,6 +142,21 @@ TEST_F(GuardVisit, APlayerWithoutCashCanStillWatchAnAdvert) {
 
     EXPECT_FALSE(Shows("BribeWindow"));
     EXPECT_EQ(Cash(), 0);
+    EXPECT_THAT(RecordedEvents("design", "name"), testing::Contains("Guard_Bribe_Ad"));
+}
+
+TEST_F(GuardVisit, AnAdvertThatEndsAfterTheVisitBribesNobody) {
+    game.Start(TidyCell().With("GUARD_TIMEOUT", 1).With("DIRT_MOUND_LEVEL", 1));
+    RunUntilBusted();
+    game.Tap("BribeWindow/AdButton");
+    game.RunFor(1.5s);
+    ASSERT_TRUE(Scenes::Find("AdvertCard"));
+
+    Prison().StartCellTime();
+    game.RunFor(6s);
+
+    EXPECT_THAT(RecordedEvents("design", "name"), testing::Not(testing::Contains("Guard_Bribe_Ad")));
+    EXPECT_EQ(GuardState(), ReadyToCall);
 }
 
 TEST_F(GuardVisit, DownInTheDrainThePlayerIsNeitherOutsideNorBlamedForTheHole) {
