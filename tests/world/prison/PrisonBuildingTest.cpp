@@ -70,6 +70,13 @@ TEST_F(PrisonRules, TheCellIsSavedAsItWasLoaded) {
     for (const auto& [key, value] : values.items()) EXPECT_EQ(game.NewestSave()[key], value) << key;
 }
 
+TEST_F(PrisonRules, ACellSizeBelowTheFirstFromATamperedSaveStandsAtTheFirst) {
+    game.Start(TidyCell().With("PLAYER_CELL_UPGRADE_LEVEL", -3));
+
+    EXPECT_FLOAT_EQ(NodeAt("PlayerCellBackWall").LocalPosition().z, 2.3f);
+    EXPECT_EQ(Prison().GetNextUpgradeData().UpgradeLevel, 0);
+}
+
 TEST_F(PrisonRules, TheCellGrowsToItsLastSizeAndNoFurther) {
     game.Start(TidyCell());
     for (int expansion = 0; expansion < 10; ++expansion) Prison().HandlePlayerCellUpgrade();
