@@ -1,6 +1,5 @@
 #include "ui/offers/OutOfEnergyScreenUI.h"
 
-#include "core/ports/IToast.h"
 #include "core/records/GameDataSO.h"
 #include "core/startup/GameManager.h"
 #include "engine/gui/text/Label.h"
@@ -15,14 +14,6 @@ namespace underbunk {
 namespace {
 
 constexpr float MoreThanAnyMaximum = 99999;
-
-/// Tells the player when there is nothing to refill.
-bool NeedsRefill() {
-    const EnergyHandler& energy = *Player().GetEnergyHandler();
-    if (energy.CurrentEnergyValue() < energy.GetBaseEnergyValue(false)) return true;
-    ShowToast("ui_energy_full");
-    return false;
-}
 
 } // namespace
 
@@ -45,13 +36,12 @@ void OutOfEnergyScreenUI::ShowOutOfEnergyPopup() {
 }
 
 void OutOfEnergyScreenUI::OnPremiumButtonClicked() {
-    if (!NeedsRefill() || !PayPremiumQuietly(GameData().GetPremiumEnergyRestoreCost())) return;
+    if (!PayPremiumQuietly(GameData().GetPremiumEnergyRestoreCost())) return;
     SendAnalyticsEvent("Energy_Restore_Premium");
     HandleEnergyRestore();
 }
 
 void OutOfEnergyScreenUI::OnAdButtonClicked() {
-    if (!NeedsRefill()) return;
     GameAdsSystem::Instance()->ShowRewardedVideo(WhileAlive(this, [this] {
         SendAnalyticsEvent("Energy_Restore_Ad");
         HandleEnergyRestore();

@@ -25,7 +25,6 @@ void RewardedVideoButtonUI::Offer(Operations& operations) {
 }
 
 void RewardedVideoButtonUI::OnRewardedVideoButtonClick() {
-    InitializeOffer(); // The window may have run out while the button stayed on the screen.
     GameAdsSystem& ads = *GameAdsSystem::Instance();
     if (!Device().IsNetworkReachable()) return;
     if (IsPremium() && ads.TimesWatchedPremiumOffer() >= PremiumOffersInWindow) return;
@@ -37,6 +36,7 @@ void RewardedVideoButtonUI::OnRewardedVideoButtonClick() {
     if (!IsPremium()) return;
     if (ads.FirstPremiumWatchTime() == DateTime::Min()) ads.SetPremiumOfferWatchTime(DateTime::Now());
     ads.AddWatchedPremiumOfferCount();
+    InitializeOffer();
 }
 
 void RewardedVideoButtonUI::InitializeOffer() const {

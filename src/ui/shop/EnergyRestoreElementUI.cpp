@@ -31,8 +31,6 @@ float ShareOf(const EnergyHandler& energy) {
     return std::clamp(energy.CurrentEnergyValue() / energy.GetBaseEnergyValue(false), 0.0f, 1.0f);
 }
 
-int RefillCost() { return Tutorial::PointsAtEnergyRestore() ? 0 : GameData().GetEnergyRestoreCost(); }
-
 } // namespace
 
 void EnergyRestoreElementUI::Describe(Fields& fields) {
@@ -52,7 +50,8 @@ void EnergyRestoreElementUI::ReloadElement() {
     const Ref<EnergyHandler> energy = PlayerEnergy();
     if (!energy) return;
     const float share = ShareOf(*energy);
-    UpgradeCostText().SetText(share == 1 ? Localized("ui_max") : fmt::format("<sprite index=0> {}", RefillCost()));
+    UpgradeCostText().SetText(share == 1 ? Localized("ui_max")
+                                         : fmt::format("<sprite index=0> {}", GameData().GetEnergyRestoreCost()));
     _energyBarFillImage->SetFillAmount(share);
     _batteryFillPercentageText->SetText(fmt::format("{}%", RoundHalfToEven(share * 100)));
 
@@ -69,9 +68,9 @@ void EnergyRestoreElementUI::OnBuyClicked() {
         return;
     }
     const Ref<PlayerManager> player = PlayerManager::Instance();
-    const auto cost = static_cast<float>(RefillCost());
+    const auto cost = static_cast<float>(GameData().GetEnergyRestoreCost());
     if (!player->CanPlayerBuy(PlayerCurrencyType::ToiletPaper, cost)) return;
-    if (cost > 0) player->RemovePlayerCurrency(PlayerCurrencyType::ToiletPaper, cost);
+    player->RemovePlayerCurrency(PlayerCurrencyType::ToiletPaper, cost);
     // Energy may lie below zero, so one maximum is not always enough.
     energy->RestoreEnergy(std::numeric_limits<float>::max());
     UpgradeElementBaseUI::OnBuyClicked();

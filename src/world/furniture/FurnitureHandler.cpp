@@ -117,6 +117,11 @@ void FurnitureHandler::RegisterFurniture(Ref<FurnitureObject> piece) {
     e_OnFurnituresUpdated.Raise();
 }
 
+void FurnitureHandler::RegisterBoughtFurniture(Ref<FurnitureObject> piece) {
+    RegisterFurniture(piece);
+    _furnitureSerializationDatas = GetFurnitureSerializationDatas();
+}
+
 void FurnitureHandler::RemoveFurniture(Ref<FurnitureObject> piece) {
     std::erase(_furnitures, piece);
     piece->GetNode().SetActive(false); // Or one that has yet to start would register again.

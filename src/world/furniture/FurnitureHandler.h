@@ -58,6 +58,8 @@ public:
 
     /// Does nothing for a piece that is known already.
     void RegisterFurniture(Ref<FurnitureObject> piece);
+    /// Registers a piece just paid for and notes it where it stands, so that a save holds it before it is placed.
+    void RegisterBoughtFurniture(Ref<FurnitureObject> piece);
     /// Destroys the piece.
     void RemoveFurniture(Ref<FurnitureObject> piece);
     /// Also notes where the pieces stand: a save in mid-move keeps the moved one where it was lifted.

@@ -1,10 +1,30 @@
 #include "world/furniture/MaterialReplacer.h"
 
+#include "engine/base/Names.h"
+
+#include <algorithm>
+
 namespace underbunk {
+namespace {
+
+/// A highlight that was on when the piece was lifted does not come back with its materials.
+std::vector<SharedMaterial> WithoutOutlines(std::vector<SharedMaterial> materials) {
+    std::erase_if(materials, [](const SharedMaterial& material) {
+        return EnumName(material->GetSurface().shader).find("Outline") != std::string_view::npos;
+    });
+    return materials;
+}
+
+} // namespace
 
 void MaterialReplacer::CollectRenderers() {
+    // The node's own renderer comes first with all its materials, and again among the rest without its
+    // highlights; being restored last, that second entry decides.
+    if (const Ref<MeshRenderer> own = GetNode().GetComponent<MeshRenderer>()) {
+        _renderersData.push_back({own, own->Materials()});
+    }
     for (const Ref<MeshRenderer>& renderer : GetNode().GetComponentsInChildren<MeshRenderer>()) {
-        _renderersData.push_back({renderer, renderer->Materials()});
+        _renderersData.push_back({renderer, WithoutOutlines(renderer->Materials())});
     }
 }
 

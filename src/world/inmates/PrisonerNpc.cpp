@@ -66,8 +66,7 @@ void PrisonerNpc::OnEnable() {
 
 void PrisonerNpc::OnSellableItemBought() {
     HandlePaperPriceCloud(false);
-    // He may have been sent from his bars while the rolls were flying.
-    if (_currentPrisonerState == PrisonerState::Selling) HandlePrisonerState(PrisonerState::Selling, true);
+    HandlePrisonerState(PrisonerState::Selling, true);
 }
 
 void PrisonerNpc::InitializePrisoner(Ref<CellObject> cell) {

@@ -120,18 +120,11 @@ void SellableItemObject::HandleBuy(InteractionActionType action) {
     if (!player->CanPlayerBuy(PlayerCurrencyType::ToiletPaper, static_cast<float>(price)) || paper->IsAnimPlaying())
         return;
 
-    EnergyHandler& energy = *Player().GetEnergyHandler();
-    const bool refills =
-        _upgradeType == UpgradeType::EnergyRestoreUpgrade && action != InteractionActionType::BuyForLater;
-    if (refills && energy.CurrentEnergyValue() >= energy.GetBaseEnergyValue(false)) {
-        ShowToast("ui_energy_full");
-        return;
-    }
-
-    // Price and upgrade change hands in one moment, so that no save holds one without the other.
+    // Price, level and refill change hands in one moment, so that no save holds the one without the others.
     player->RemovePlayerCurrency(PlayerCurrencyType::ToiletPaper, static_cast<float>(price));
     Upgrade(_upgradeType).ChangeUpgradeLevel(_currentUpgradeLevelData.UpgradeLevel, true);
-    if (refills) energy.RestoreEnergy(FullRefill);
+    if (_upgradeType == UpgradeType::EnergyRestoreUpgrade && action != InteractionActionType::BuyForLater)
+        Player().GetEnergyHandler()->RestoreEnergy(FullRefill);
 
     _collider->SetEnabled(false);
     if (_actionAfterBuyClicked) _actionAfterBuyClicked();

@@ -1,13 +1,10 @@
 #include "world/warehouse/FurniturePriceLabelObject.h"
 
-#include "core/ports/IToast.h"
 #include "core/records/ResourcesSystem.h"
 #include "engine/gui/text/Label.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "player/PlayerManager.h"
-#include "player/body/PlayerObject.h"
-#include "player/interaction/GrabHandler.h"
 #include "world/environment/EntitiesManager.h"
 #include "world/furniture/FurnitureHandler.h"
 
@@ -47,14 +44,6 @@ void FurniturePriceLabelObject::RefreshOffer() const {
     _meshRenderer->SetEnabled(isOnSale);
 }
 
-void FurniturePriceLabelObject::TryBuyItem() {
-    if (Player().GetGrabHandler()->CurrentGrabbableItem()) {
-        ShowToast("ui_your_hands_are_busy");
-        return;
-    }
-    PriceLabelObjectBase::TryBuyItem();
-}
-
 void FurniturePriceLabelObject::HandleBuy() {
     // Lifted from the origin, it is saved there until it is placed, and so refunded should the game end first.
     Node& node = Data().GetFurnitureTemplateReference().Instantiate(nullptr, Pose());
@@ -64,7 +53,8 @@ void FurniturePriceLabelObject::HandleBuy() {
         PlayerManager::Instance()->AddPlayerCurrency(PlayerCurrencyType::Premium, GetItemPrice());
         return;
     }
-    Furniture().RegisterFurniture(piece);
+    // With full hands it cannot be lifted, and stays where it came.
+    Furniture().RegisterBoughtFurniture(piece);
     piece->HandleForceMoving();
 }
 

@@ -13,14 +13,13 @@ class FurniturePriceLabelObject final : public PriceLabelObjectBase {
 public:
     void Describe(Fields& fields) override;
     std::string GetObjectName() const override;
-    void TryBuyItem() override;
     void InitializeLabel() override;
     float GetItemPrice() const override;
 
 private:
     void HandleBuy() override;
-    bool IsSoldOut() const override;
 
+    bool IsSoldOut() const;
     const FurnitureDataSO& Data() const;
     void RefreshOffer() const;
 

@@ -18,8 +18,8 @@ public:
 
 private:
     void HandleBuy() override;
-    bool IsSoldOut() const override;
 
+    bool IsSoldOut() const;
     bool IsBackpackFull() const;
 
     Ref<Node> _targetItemObject; ///< What disappears once the item is sold out.

@@ -13,7 +13,7 @@ bool IsPlayerFreeToShop();
 class PriceLabelObjectBase : public BaseInteractableObject {
 public:
     void Describe(Fields& fields) override;
-    bool CanBeInteracted() const override { return IsPlayerFreeToShop() && !IsSoldOut(); }
+    bool CanBeInteracted() const override { return IsPlayerFreeToShop(); }
     void Interact(InteractionActionType action) override;
     void Offer(Operations& operations) override;
 
@@ -28,7 +28,6 @@ protected:
 
     /// Delivers before it returns, so that no save holds the payment without the ware.
     virtual void HandleBuy() = 0;
-    virtual bool IsSoldOut() const = 0;
 
     void UpdatePriceText() const;
     Label& PriceText() const { return *_priceText; }

@@ -18,8 +18,8 @@ public:
 
 private:
     void HandleBuy() override;
-    bool IsSoldOut() const override;
 
+    bool IsSoldOut() const;
     const UpgradeLevelData& LevelOnSale() const;
 
     UpgradeType _upgradeType{};

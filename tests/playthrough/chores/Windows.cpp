@@ -9,10 +9,7 @@ namespace {
 constexpr std::array WaysOut{"TermsPanel/AcceptButton", "AdvertCard/SkipButton", "LetterPopup/OkButton",
                              "CellShopWindow/CloseButton", "OutOfEnergyPopup/CloseButton"};
 
-bool HasRollsForEnergy() {
-    return Tutorial::PointsAtEnergyRestore() ||
-           Glance::Paper() >= static_cast<float>(GameData().GetEnergyRestoreCost());
-}
+bool HasRollsForEnergy() { return Glance::Paper() >= static_cast<float>(GameData().GetEnergyRestoreCost()); }
 
 bool HasCashForEnergy() { return Glance::Cash() >= static_cast<float>(GameData().GetPremiumEnergyRestoreCost()); }
 

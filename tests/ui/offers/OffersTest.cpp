@@ -2,7 +2,6 @@
 #include "core/ports/IScreens.h"
 #include "core/records/GameDataSO.h"
 #include "core/startup/GameManager.h"
-#include "engine/gui/text/Label.h"
 #include "player/PlayerManager.h"
 #include "player/body/PlayerObject.h"
 #include "player/energy/EnergyHandler.h"
@@ -73,7 +72,10 @@ TEST_F(Offers, CashIsOfferedTenTimesADay) {
     Skip("RollsAdvertButton");
 
     game.device->millisecondsAtStart += Hour;
+    EXPECT_FALSE(Press("CashAdvertButton")) << "the count starts afresh only when the button comes back";
 
+    game.Restart();
+    game.RunFor(1s);
     EXPECT_TRUE(Press("CashAdvertButton"));
 }
 
@@ -96,15 +98,17 @@ TEST_F(Offers, EnergyIsRefilledForCashOrAnAdvert) {
                 testing::ElementsAre("CV_0", "Energy_Restore_Premium", "Energy_Restore_Ad"));
 }
 
-TEST_F(Offers, ARefillOfFullEnergyCostsNothing) {
+TEST_F(Offers, AFullEnergyIsRefilledAllTheSameAndACatchClosesThePopup) {
     const float cash = Owned(Premium);
     Press("EnergyBar");
-
-    EXPECT_FALSE(Press("OutOfEnergyPopup/AdButton"));
     Press("OutOfEnergyPopup/PremiumButton");
+    EXPECT_EQ(Owned(Premium), cash - static_cast<float>(GameData().GetPremiumEnergyRestoreCost()));
+    EXPECT_TRUE(IsEnergyFull());
+    EXPECT_FALSE(IsOpen("OutOfEnergyPopup"));
 
-    EXPECT_EQ(Owned(Premium), cash);
-    EXPECT_EQ(Scenes::Find("Toast")->GetComponentInChildren<Label>()->Text(), Localized("ui_energy_full"));
+    Press("EnergyBar");
+    Skip("OutOfEnergyPopup/AdButton");
+    EXPECT_TRUE(IsOpen("OutOfEnergyPopup"));
     PlayerManager::e_OnPlayerCatched.Raise();
     EXPECT_FALSE(IsOpen("OutOfEnergyPopup"));
 }

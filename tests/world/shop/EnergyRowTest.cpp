@@ -38,15 +38,24 @@ TEST_F(EnergyRow, RestoresWhatItChargesForAndChargesForNothingElse) {
     EXPECT_EQ(Paper(), cost);
 }
 
-TEST_F(EnergyRow, IsFreeAndPointedAtWhileTheTutorialTeachesIt) {
+TEST_F(EnergyRow, IsPointedAtButNotFreeWhileTheTutorialTeachesItAndANewPlayerRefillsWithCash) {
     Start(TidyCell().With("TUT_STATE", static_cast<int>(TutorialStep::CarryFinds)));
+    const float cash = Cash();
     OpenWithEnergy(-0.1f);
+    for (int find = 0; find < 3; ++find) Inventory().TryAddOreToInventory(WorthTen);
+    game.RunFrames(2);
+    ASSERT_EQ(Tutorial::CurrentIndex(), static_cast<int>(TutorialStep::RestoreEnergy));
     EXPECT_TRUE(Shows("RefillButton/TutorialHand"));
+    EXPECT_EQ(TextOf("RefillButton/Caption"), fmt::format("<sprite index=0> {}", GameData().GetEnergyRestoreCost()));
 
     Click("RefillButton");
+    EXPECT_FALSE(IsEnergyFull()) << "he has no paper yet";
+    Click("OutOfEnergyPopup/PremiumButton");
+    game.RunFrames(2);
 
     EXPECT_TRUE(IsEnergyFull());
-    EXPECT_EQ(Paper(), 0);
+    EXPECT_EQ(Cash(), cash - static_cast<float>(GameData().GetPremiumEnergyRestoreCost()));
+    EXPECT_EQ(Tutorial::CurrentIndex(), static_cast<int>(TutorialStep::LayFindsOnTable));
 }
 
 } // namespace

@@ -87,6 +87,16 @@ TEST_F(Furnishing, APieceThatWasNeverPlacedIsRefundedOnceAfterARestartOrACatch) 
     }
 }
 
+TEST_F(Furnishing, AWareWhosePieceCannotBeMadeIsNotPaidFor) {
+    game.WriteContent("templates/furniture/Cactus.json", R"({"name": "Cactus"})");
+    GoShopping();
+    player.Use("CactusDisplay/Ware", Action::Buy);
+    game.RunFor(0.3s);
+    EXPECT_EQ(Cash(), Fortune);
+    EXPECT_EQ(Furniture().GetBoughtFurnituresCount(), 0);
+    EXPECT_TRUE(Shows("CactusDisplay/Ware"));
+}
+
 TEST_F(Furnishing, ALiftedPieceIsSavedWhereItStoodAndAnUnknownOneCostsNoOther) {
     Start(Owning({{999, Vec3(1)}, {Cactus, FreeCorner}}));
     EXPECT_EQ(log.TakeErrors("Furniture data with id 999"), 1);

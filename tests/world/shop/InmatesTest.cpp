@@ -60,21 +60,39 @@ TEST_F(Inmates, EachSellsHisUpgradeAndThenOffersTheNextLevel) {
     EXPECT_TRUE(IsEnergyFull());
 
     const float paper = Paper();
-    Buy(6);
-    EXPECT_EQ(Paper(), paper) << "a refill with nothing to fill";
+    const float price = Buy(6);
+    EXPECT_EQ(Paper(), paper - price) << "a refill is sold even with nothing to fill";
+    EXPECT_FALSE(HasToasted("ui_energy_full"));
+}
+
+TEST_F(Inmates, ASellerSentAwayInMidSaleStillHoldsOutTheNextLevel) {
+    Start(Wealthy());
+    LeaveCellFor(Hall);
+    Buy(1);
+    player.PlaceAt("SpawnSpot");
+    game.RunUntil([] { return StateOf(1) == PrisonerState::Idling; }, 1s);
+
+    EXPECT_TRUE(game.Happens([] { return StateOf(1) == PrisonerState::Selling; }, 3s));
+    EXPECT_TRUE(game.Happens([] { return InCell<SellableItemObject>(1).CanBeInteracted(); }, 5s));
 }
 
 TEST_F(Inmates, LeavingTheGameInMidPaymentKeepsWhatWasPaidFor) {
-    Start(Wealthy());
-    LeaveCellFor(Hall);
-    const float price = Buy(1);
-    game.RunFor(0.2s);
+    for (const int cell : {1, 6}) {
+        SCOPED_TRACE(cell);
+        Start(Wealthy());
+        Energy().ForceEnergy(1);
+        LeaveCellFor(Hall);
+        const float price = Buy(cell);
+        game.RunFor(0.2s);
 
-    game.Kill();
-    game.Start();
+        game.Kill();
+        game.Start();
 
-    EXPECT_EQ(Paper(), Fortune - price);
-    EXPECT_EQ(LevelOf(UpgradeType::ToolUpgrade), 1);
+        EXPECT_EQ(Paper(), Fortune - price);
+        if (cell == 1) EXPECT_EQ(LevelOf(UpgradeType::ToolUpgrade), 1);
+        if (cell == 6) EXPECT_TRUE(IsEnergyFull());
+        game.Kill();
+    }
 }
 
 TEST_F(Inmates, TheOwnerOfAFridgeMayBuyUpgradesForLaterButNoRefill) {

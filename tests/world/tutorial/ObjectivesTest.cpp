@@ -1,5 +1,6 @@
 #include "core/ports/Tutorial.h"
 #include "support/InterfaceFaults.h"
+#include "support/Listener.h"
 #include "support/PrisonTest.h"
 #include "world/tutorial/TutorialManager.h"
 
@@ -15,11 +16,15 @@ protected:
     BaseTutorialObjective& Begin(const std::string& kind, Json fields, const std::string& children = "[]") {
         fields.update({{"objectiveId", 0}, {"objectiveDescriptionKey", "ui_ok"}});
         const Json node{{"name", kind}, {"components", {{kind, fields}}}, {"children", Json::parse(children)}};
-        game.WriteContent(kind + ".json", node.dump());
-        auto& objective = *Template(kind + ".json").Instantiate(nullptr, Pose()).GetComponent<BaseTutorialObjective>();
+        const std::string file = fmt::format("{}{}.json", kind, ++_begun); // A template is read once.
+        game.WriteContent(file, node.dump());
+        auto& objective = *Template(file).Instantiate(nullptr, Pose()).GetComponent<BaseTutorialObjective>();
         objective.OnObjectiveStarted();
         return objective;
     }
+
+private:
+    int _begun = 0;
 };
 
 TEST_F(Objectives, TheListMatchesTheGatesAndEveryTextFitsInEveryLanguage) {
@@ -67,7 +72,10 @@ TEST_F(Objectives, ADoneOneIsTickedForASecondAndTheHintsFollowTheFirstTwo) {
 
 TEST_F(Objectives, ACountFollowsTheProgress) {
     game.Start(At(TutorialStep::CarryFinds, TidyCell()));
+    const Listener<std::reference_wrapper<BaseTutorialObjective>> updates(
+        TutorialManager::Instance()->GetCurrentObjective()->e_OnObjectiveUpdated);
     Inventory().TryAddOreToInventory(WorthTen);
+    EXPECT_EQ(updates.heard.size(), 1) << "as the inventory tells of its change";
     game.RunFrames(1);
     EXPECT_EQ(TextOf("TaskText"), Localized("objective_carry_finds") + " 1/3");
 }
@@ -122,13 +130,20 @@ TEST_F(Objectives, AnEventCountsOnlyWhenItIsTheRightOne) {
     game.Start(TidyCell());
     auto& purchase = Begin("BuyUpgradeObjective", {{"upgradeType", "SlotsUpgrade"}});
     auto& untargeted = Begin("InteractObjective", {{"targetInteractionAction", "RollCarpet"}});
+    const auto onCarpet = [&](std::string_view action) -> BaseTutorialObjective& {
+        return Begin("InteractObjective", {{"targetInteractionAction", action}, {"targetObject", "Carpet"}});
+    };
+    auto& rolling = onCarpet("RollCarpet");
+    auto& taking = onCarpet("Take");
     auto& homecoming = Begin("WaitForPlayerLeaveCellObjective", {{"isBackToCellVariation", true}});
 
     Upgrade(UpgradeType::EnergyUpgrade).ChangeUpgradeLevel(0, true);
     player.Use("Carpet", Action::RollCarpet);
     player.PlaceAt("GuardStandingSpot");
     game.RunFor(0.5s);
-    EXPECT_FALSE(purchase.IsObjectiveDone() || untargeted.IsObjectiveDone() || homecoming.IsObjectiveDone());
+    EXPECT_TRUE(rolling.IsObjectiveDone());
+    EXPECT_FALSE(purchase.IsObjectiveDone() || untargeted.IsObjectiveDone() || taking.IsObjectiveDone() ||
+                 homecoming.IsObjectiveDone());
 
     Upgrade(UpgradeType::SlotsUpgrade).ChangeUpgradeLevel(0, true);
     player.PlaceAt("SpawnSpot");

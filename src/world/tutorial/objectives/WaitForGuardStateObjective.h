@@ -18,18 +18,20 @@ public:
     bool IsObjectiveDone() override { return _isDone; }
 
     void OnObjectiveStarted() override {
-        BaseTutorialObjective::OnObjectiveStarted();
-        Prison().GetPolicemanNpc()->e_OnCurrentPolicemanStateChanged.Subscribe(
+        _policeman = Prison().GetPolicemanNpc();
+        _policeman->e_OnCurrentPolicemanStateChanged.Subscribe(
             this, [this](PolicemanState state) { _isDone = _isDone || state == _targetState; });
+        BaseTutorialObjective::OnObjectiveStarted();
     }
 
     void OnObjectiveFinished() override {
+        _policeman->e_OnCurrentPolicemanStateChanged.Unsubscribe(this);
         BaseTutorialObjective::OnObjectiveFinished();
-        Prison().GetPolicemanNpc()->e_OnCurrentPolicemanStateChanged.Unsubscribe(this);
     }
 
 private:
     PolicemanState _targetState = PolicemanState::ReadyToCall;
+    Ref<PolicemanNpc> _policeman;
     bool _isDone = false;
 };
 
