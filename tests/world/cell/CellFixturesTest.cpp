@@ -99,6 +99,15 @@ TEST_F(CellFixtures, TwoPutsInOneFrameLayOutTwoDifferentFindsAndKeepThem) {
     EXPECT_EQ(NodeAt("CellFixtures/ItemSpot6").ChildCount(), 1);
 }
 
+TEST_F(CellFixtures, TwelveFindsLieEachOnASpotOfItsOwnSoThatNoneSinksIntoAnother) {
+    game.Start(WithTable(std::vector<int>(12, WorthTen)));
+    game.RunFor(1s);
+
+    for (int spot = 0; spot < 12; ++spot) {
+        EXPECT_EQ(NodeAt(fmt::format("CellFixtures/ItemSpot{}", spot)).ChildCount(), 1) << spot;
+    }
+}
+
 TEST_F(CellFixtures, TheTableSkipsASavedFindThatNoLongerExists) {
     game.Start(WithTable({1234, WorthTen}));
 

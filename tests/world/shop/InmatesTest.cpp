@@ -176,5 +176,21 @@ TEST_F(Inmates, TheySleepAtNightGetUpToSellAndGoBackToBedAfterAReset) {
     EXPECT_EQ(InCell<PrisonerNpc>(1).GetNode().Position(), NodeAt("Inmate1SellingSpot").Position());
 }
 
+TEST_F(Inmates, AtDaybreakTheyGoBackToTheirDayUntilThePlayerStepsOutAgain) {
+    Start(Wealthy(Json::object(), ShortlyBefore(5, 15)));
+    LeaveCellFor(Hall);
+    LookAtOffer(1);
+
+    game.RunUntil([] { return !IsNight(); }, 20s);
+    game.RunFor(1s);
+    EXPECT_EQ(StateOf(1), PrisonerState::Idling);
+    EXPECT_FALSE(Shows("Cell1/Offer"));
+
+    player.PlaceAt("SpawnSpot");
+    game.RunFor(0.3s);
+    LeaveCellFor(Hall);
+    LookAtOffer(1);
+}
+
 } // namespace
 } // namespace underbunk

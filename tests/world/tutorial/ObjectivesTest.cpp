@@ -1,7 +1,10 @@
 #include "core/ports/Tutorial.h"
+#include "engine/render/Outline.h"
 #include "support/InterfaceFaults.h"
 #include "support/Listener.h"
 #include "support/PrisonTest.h"
+#include "world/cell/PlayerCellDoors.h"
+#include "world/inmates/SellableItemObject.h"
 #include "world/tutorial/TutorialManager.h"
 
 namespace underbunk {
@@ -124,6 +127,18 @@ TEST_F(Objectives, AGuardWhoComesUnrungCountsButAnAdvertsPaperIsNoSale) {
     TakePack();
     game.RunFrames(1);
     EXPECT_EQ(Step(), TutorialStep::StepOutside);
+}
+
+TEST_F(Objectives, TheTrowelThatTheNeighbourHoldsOutIsWhatShinesForItsStep) {
+    game.Start(At(TutorialStep::BuyShovel, TidyCell()));
+    Prison().GetPlayerCellDoors()->HandleDoorsState(true);
+    player.PlaceAt("GuardStandingSpot");
+    auto& offer = *NodeAt("Cell1/Offer").GetComponent<SellableItemObject>();
+    game.RunUntil([&] { return offer.CanBeInteracted(); }, 10s);
+
+    const auto outlines = offer.GetNode().GetComponents<Outline>();
+    ASSERT_EQ(outlines.size(), 1U);
+    EXPECT_EQ(outlines.front()->GetColor(), Colors::Yellow);
 }
 
 TEST_F(Objectives, AnEventCountsOnlyWhenItIsTheRightOne) {

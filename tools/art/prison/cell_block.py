@@ -76,7 +76,7 @@ def inmate_cell(number, room, paint, blanket, add_belongings):
         add_belongings(section)
         section.spot(f"{name}Bed", (0.1, 0, -2.3))
         section.spot(f"{name}Idling", (-0.25, 0, -1.2))
-        section.spot(f"{name}Selling", (0.75, 0, -0.55))
+        section.spot(f"{name}Selling", (0.75, 0, -0.72))
         section.spot(f"{name}Offer", (0.75, 1.15, 0.28))
         section.spot(f"{name}GuardStand", (-0.55, 0, 1.0), 180)
     return section.node

@@ -48,8 +48,9 @@ def table():
     mesh.box((0.44, 0.075, 0.02), (0, 0.67, 0.285), "light_wood", 0.006)
     mesh.sphere(0.02, (0, 0.67, 0.305), "brass", 6, 4)
     root = solid("Table", mesh)
-    for spot in range(8):
-        root.child(f"ItemSpot{spot}", at=((spot % 4 - 1.5) * 0.28, 0.86, (spot // 4 - 0.5) * 0.26))
+    # A spot for each find of a full pocket and more, for those that share a spot sink into each other.
+    for spot in range(12):
+        root.child(f"ItemSpot{spot}", at=((spot % 4 - 1.5) * 0.3, 0.86, (spot // 4 - 1) * 0.2))
     return root
 
 
@@ -156,8 +157,20 @@ def countdown_sign():
     mesh.extrude(rounded(0.76, 0.32, 0.03), 0.01, (0, 0, 0.072), "black")
     for x, y in CORNERS:
         mesh.sphere(0.013, (x * 0.41, y * 0.17, 0.07), "steel", 6, 4)
-    for side in SIDES:
-        mesh.sphere((0.04, 0.055, 0.03), (side * 0.3, 0.21, 0.035), "red", 8, 4)
+    _hourglass(mesh, (0.29, 0, 0.078))
     root = solid("CountdownSign", mesh)
-    root.child("Text", at=(0, 0, 0.082))
+    # The digits count down to the guard's visit: an hourglass beside them, and no alarm-clock bells, so that
+    # nobody reads them as the time of day.
+    root.child("Text", at=(-0.06, 0, 0.082))
     return root
+
+
+def _hourglass(mesh, at):
+    x, y, z = at
+    for cap in SIDES:
+        mesh.polygon(rectangle(0.1, 0.022), (x, y + cap * 0.115, z), "brass")
+    mesh.polygon([(-0.04, 0.1), (0.04, 0.1), (0, 0.008)], (x, y, z), "cream")
+    mesh.polygon([(-0.012, -0.072), (0.012, -0.072), (0, -0.008)], (x, y, z), "sand")
+    mesh.polygon([(-0.04, -0.1), (0.04, -0.1), (0.012, -0.072), (-0.012, -0.072)], (x, y, z), "sand")
+    for side in SIDES:
+        mesh.polygon(rectangle(0.01, 0.21), (x + side * 0.048, y, z), "brass")
