@@ -78,8 +78,6 @@ void GameTimeManager::LoadData(const GameSerializationData& data) {
     _currentDayType = data.TryGetData<DayType>(DayTypeKey).value_or(_currentDayType);
     _currentDayNumber = data.TryGetData<std::uint32_t>(DayNumberKey).value_or(_currentDayNumber);
     _timeEventsSentIds = data.TryGetData<std::vector<int>>(SentEventsKey).value_or(_timeEventsSentIds);
-    // Only the bed brings the clock to the morning without firing an event on the way.
-    _wasSleeping = _currentTime >= WakeUpTime && _timeEventsSentIds.empty();
     ChangeDayState(data.TryGetData<DayStateType>(DayStateKey).value_or(DayStateType::Day));
 }
 
