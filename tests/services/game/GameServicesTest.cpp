@@ -82,17 +82,19 @@ TEST_F(GameServices, TheGameStandsStillBehindAnAdvertAndIsSavedAfterItsReward) {
     EXPECT_EQ(game.NewestSave()["TIMES_WATCHED_PREMIUM_AD"], 1);
 }
 
-TEST_F(GameServices, ASecondRequestLeavesTheAdvertOnScreenAlone) {
+TEST_F(GameServices, ASecondRequestIsTheNetworksToRefuseAndTheFirstStillRewards) {
     StartAtObjective(0);
     std::string outcome;
 
-    Ads().ShowRewardedVideo([&] { outcome += " first"; });
-    Ads().ShowRewardedVideo([&] { outcome += " second"; }, [&] { outcome += "refused"; });
+    Ads().ShowRewardedVideo([&] { outcome += "first "; });
+    Ads().ShowRewardedVideo([&] { outcome += "second "; }, [&] { outcome += "refused"; });
     game.RunFor(1s);
     EXPECT_TRUE(IsMuted());
     game.RunFor(5s);
 
-    EXPECT_EQ(outcome, "refused first");
+    EXPECT_EQ(outcome, "first refused");
+    EXPECT_EQ(log.TakeErrors("Couldn't display a rewarded ad"), 1);
+    EXPECT_FALSE(IsMuted());
 }
 
 TEST_F(GameServices, AnAdvertThatFailsLeavesTheSoundOn) {
