@@ -4,7 +4,6 @@
 #include "core/ports/IAchievements.h"
 #include "core/ports/Tutorial.h"
 #include "core/saves/GameSerializationSystem.h"
-#include "core/startup/GameManager.h"
 #include "core/utils/Utils.h"
 #include "engine/render/lighting/DirectionalLight.h"
 #include "engine/render/lighting/Sky.h"
@@ -126,8 +125,7 @@ void GameTimeManager::Update() {
     if (_isTimeBlocked) return;
     _skyboxMaterial->SetFloat(Material::BlendValue, GetNightChangeNormalizedStateValue());
     UpdateSceneLight();
-    // An event fires only once a day, so it waits until those that it calls are there to hear it.
-    if (IsGameInitialized()) HandleEvents();
+    HandleEvents();
 }
 
 void GameTimeManager::AdvanceTime() {
