@@ -97,6 +97,17 @@ TEST_F(GameServices, ASecondRequestIsTheNetworksToRefuseAndTheFirstStillRewards)
     EXPECT_FALSE(IsMuted());
 }
 
+TEST_F(GameServices, ARewardThatFailsIsLoggedAndTheSoundComesBack) {
+    StartAtObjective(0);
+
+    Ads().ShowRewardedVideo([] { throw std::runtime_error("no such reward"); });
+    game.RunFor(6s);
+
+    EXPECT_EQ(log.TakeErrors("no such reward"), 1);
+    EXPECT_FALSE(IsMuted());
+    EXPECT_THAT(RecordedEvents("ad", "action"), testing::ElementsAre("Show"));
+}
+
 TEST_F(GameServices, AnAdvertThatFailsLeavesTheSoundOn) {
     game.options.settings = {{"kit_faults", {"AdServiceShow"}}};
     StartAtObjective(0);
