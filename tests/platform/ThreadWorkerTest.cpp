@@ -34,6 +34,8 @@ protected:
         game.options.disk = disk;
         game.options.worker = std::make_shared<ThreadWorker>();
         game.Start(Save::AfterTutorial());
+        // Plover writes its small store in the frame, so that a failure reaches its caller; saves do not.
+        disk->hasHeldUpAFrame = false;
     }
 
     void SaveWithItemsSold(int count) {

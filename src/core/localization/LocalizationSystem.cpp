@@ -2,7 +2,6 @@
 
 #include "core/localization/LocalizationDataSO.h"
 #include "core/saves/GameSerializationSystem.h"
-#include "engine/base/Strings.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,7 +29,7 @@ void LocalizationSystem::LoadData(const GameSerializationData& data) {
 
 std::string LocalizationSystem::GetLocalizedString(std::string_view key) const {
     if (!_currentLocalizationData) return std::string(key);
-    if (const auto text = _currentLocalizationData->FindText(key)) return ReplaceAll(*text, "<br>", "\n");
+    if (const auto text = _currentLocalizationData->FindText(key)) return *text;
     Log::Warning(fmt::format("KEY {} DOES NOT EXISTS!", key));
     return std::string(key);
 }

@@ -24,8 +24,8 @@ public:
     std::vector<SystemLanguage> AvaliableLanguages() const { return _avaliableLanguages; }
     bool Is12HourClockTime() const { return !_currentLocalizationData || _currentLocalizationData->IsUsing12hClock(); }
 
-    /// The text, with each <br> turned into a line break. A key without a text is warned of and
-    /// stands in for it.
+    /// The text as it was written: a label breaks its lines at each <br>. A key without a text is
+    /// warned of and stands in for it.
     std::string GetLocalizedString(std::string_view key) const;
 
     /// Steps forward or back through the available languages, round and round.

@@ -2,16 +2,12 @@
 
 #include "engine/io/Preferences.h"
 
-#include <algorithm>
-
 namespace underbunk {
 namespace {
 
 constexpr const char* ResultPreference = "BENCHMARK_RESULT";
 constexpr float GoodFrameRate = 30;
 constexpr float GreatFrameRate = 50;
-/// The very first frame can take next to no time, and must not make a slow device look great.
-constexpr float ShortestCountedFrame = 1.0f / 60;
 
 } // namespace
 
@@ -36,7 +32,7 @@ void DevicePerformanceBenchmark::Awake() {
 Routine DevicePerformanceBenchmark::Measure() {
     float sum = 0;
     for (int sample = 0; sample < _benchmarkDurationInSeconds; ++sample) {
-        sum += 1 / std::max(Time::DeltaTime(), ShortestCountedFrame);
+        sum += 1 / Time::DeltaTime();
         co_await Seconds{1};
     }
     const BenchmarkResultType result = Classify(sum / static_cast<float>(_benchmarkDurationInSeconds));

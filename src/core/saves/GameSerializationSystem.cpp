@@ -6,19 +6,21 @@
 #include "engine/terrain/Terrain.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace underbunk {
 
-/// Takes the requested save when all have had their say, and before the scene can change.
+/// Takes a requested save when all have had their say, and before the scene can change. Each
+/// request writes a slot of its own; those of one frame are written at the ends of the next ones.
 class GameSerializationSystem::EndOfFrame final : public System {
 public:
     void Step(Phase phase) override {
-        if (phase != Phase::Destruction) return;
-        if (const auto store = std::exchange(requester, nullptr)) LogFailureOf([&] { store->SaveNow(); });
+        if (phase != Phase::Destruction || requests == 0) return;
+        --requests;
+        if (const Ref<GameSerializationSystem> store = requester) LogFailureOf([&] { store->SaveNow(); });
     }
 
     Ref<GameSerializationSystem> requester;
+    int requests = 0;
 };
 
 void GameSerializationSystem::Describe(Fields& fields) { fields.Optional("enableDebugMessages", _enableDebugMessages); }
@@ -39,7 +41,14 @@ void GameSerializationSystem::LoadObjectData(ISerializable& serializableObjectTo
 }
 
 void GameSerializationSystem::SaveData() {
-    if (IsGameInitialized()) Engine::State<EndOfFrame>().requester = this;
+    if (!IsGameInitialized()) return;
+    EndOfFrame& endOfFrame = Engine::State<EndOfFrame>();
+    // What a store of an earlier scene still had to write is not this one's to write.
+    if (endOfFrame.requester.Get() != this) {
+        endOfFrame.requester = this;
+        endOfFrame.requests = 0;
+    }
+    ++endOfFrame.requests;
 }
 
 Routine GameSerializationSystem::HandleSaveWithDelay(float delay) {
@@ -84,7 +93,6 @@ bool GameSerializationSystem::TryLoad(const SaveFolder& folder, int slot) {
 }
 
 void GameSerializationSystem::SaveNow() {
-    Engine::State<EndOfFrame>().requester = nullptr;
     if (_wasCleared || !CollectData()) return;
     Terrain::Persist(); // First, so that no save is ever ahead of its tunnel.
     const int slot = (_gameSerializationData.SaveNumber() + 1) % GameSerializationData::SAVE_FILES_MAX_COUNT;

@@ -20,7 +20,8 @@ public:
     void RegisterObjectToSerialize(ISerializable& serializableObject);
     void LoadObjectData(ISerializable& serializableObjectToLoad) const;
 
-    /// Saves at the end of this frame, once however often it is asked. Ignored during start-up.
+    /// Saves at the end of this frame, all objects at one moment. Every call writes a slot of its own:
+    /// the second of a frame at the end of the next frame, and so on. Ignored during start-up.
     void SaveData();
     Routine HandleSaveWithDelay(float delay);
     /// Deletes all saves. The objects in the scene still hold the old game, so this store writes no

@@ -24,7 +24,7 @@ void LoadingSystem::HandleLoad(std::function<void()> actionAfterFade, const std:
     // The fade-out that would have taken a finished task's percentage away is about to be cut short.
     if (!HasUnfinishedJob()) _asyncTaskProgressFunc = nullptr;
     FadeIn(loadingText, instantFadeIn ? 0 : fadeSpeed, [=, this, action = std::move(actionAfterFade)] {
-        if (action) action();
+        RunAction(action);
         FadeOut(fadeSpeed, fadeOutDelay);
     });
 }
@@ -64,8 +64,20 @@ void LoadingSystem::FadeOut(float duration, float delay) {
     if (HasUnfinishedJob()) return;
     TweenAlpha(*_loadingCanvasGroup, 0, duration).SetEase(Ease::Linear).SetDelay(delay).OnComplete(this, [this] {
         _asyncTaskProgressFunc = nullptr;
+        _failureGroup->SetActive(false);
         _loadingCanvasObject->SetActive(false);
     });
+}
+
+void LoadingSystem::RunAction(const std::function<void()>& action) {
+    if (!action) return;
+    // The game goes on behind a failed action, so the overlay names it and clears as usual.
+    try {
+        action();
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
+        ShowFailureText(failure.what());
+    }
 }
 
 bool LoadingSystem::HasUnfinishedJob() const { return IsTweening(*this) || _unfinishedTaskCount > 0; }
@@ -84,6 +96,10 @@ Task<> LoadingSystem::RunTask(std::function<Task<>()> asyncTask, float fadeSpeed
 
 void LoadingSystem::ShowFailure(const std::string& reason) {
     Application::Current().Fail(reason);
+    ShowFailureText(reason);
+}
+
+void LoadingSystem::ShowFailureText(const std::string& reason) {
     _failureText->SetText(reason);
     _failureGroup->SetActive(true);
 }

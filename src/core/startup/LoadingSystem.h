@@ -17,6 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Fades in, runs the action and fades out. An action that captures `this` goes through WhileAlive.
+    /// An action that throws is logged and named on the overlay until it has faded out.
     void HandleLoad(std::function<void()> actionAfterFade, const std::string& loadingText, float fadeSpeed,
                     float fadeOutDelay, bool instantFadeIn);
     /// Also shows the progress as a percentage. A task that fails is an Application failure, which
@@ -29,9 +30,11 @@ private:
 
     void FadeIn(const std::string& loadingText, float duration, std::function<void()> whenOpaque);
     void FadeOut(float duration, float delay);
+    void RunAction(const std::function<void()>& action);
     bool HasUnfinishedJob() const;
     Task<> RunTask(std::function<Task<>()> asyncTask, float fadeSpeed, float fadeOutDelay);
     void ShowFailure(const std::string& reason);
+    void ShowFailureText(const std::string& reason);
 
     Ref<Node> _loadingCanvasObject;
     std::function<float()> _asyncTaskProgressFunc;

@@ -4,7 +4,6 @@
 #include "core/ports/IAchievements.h"
 #include "core/ports/Tutorial.h"
 #include "core/saves/GameSerializationSystem.h"
-#include "core/startup/GameManager.h"
 #include "core/utils/Utils.h"
 #include "engine/render/lighting/DirectionalLight.h"
 #include "engine/render/lighting/Sky.h"
@@ -78,8 +77,6 @@ void GameTimeManager::LoadData(const GameSerializationData& data) {
     _currentDayType = data.TryGetData<DayType>(DayTypeKey).value_or(_currentDayType);
     _currentDayNumber = data.TryGetData<std::uint32_t>(DayNumberKey).value_or(_currentDayNumber);
     _timeEventsSentIds = data.TryGetData<std::vector<int>>(SentEventsKey).value_or(_timeEventsSentIds);
-    // Only the bed brings the clock to the morning without firing an event on the way.
-    _wasSleeping = _currentTime >= WakeUpTime && _timeEventsSentIds.empty();
     ChangeDayState(data.TryGetData<DayStateType>(DayStateKey).value_or(DayStateType::Day));
 }
 
@@ -128,8 +125,7 @@ void GameTimeManager::Update() {
     if (_isTimeBlocked) return;
     _skyboxMaterial->SetFloat(Material::BlendValue, GetNightChangeNormalizedStateValue());
     UpdateSceneLight();
-    // An event fires only once a day, so it waits until those that it calls are there to hear it.
-    if (IsGameInitialized()) HandleEvents();
+    HandleEvents();
 }
 
 void GameTimeManager::AdvanceTime() {

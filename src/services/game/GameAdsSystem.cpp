@@ -19,16 +19,10 @@ constexpr auto AdEventSdkName = "vantorads";
 constexpr auto FirstPremiumWatchTimeKey = "FIRST_PREMIUM_WATCH_TIME";
 constexpr auto TimesWatchedPremiumKey = "TIMES_WATCHED_PREMIUM_AD";
 
-/// The networks serve one advert at a time: a second request would take over the first one's ending.
-const EngineLocal<bool> isAdvertShowing;
-
-void SetAdvertShowing(bool isShowing) {
-    *isAdvertShowing = isShowing;
-    AudioManager::Instance()->HandleSoundMute(isShowing);
-}
+void Mute(bool isMuted) { AudioManager::Instance()->HandleSoundMute(isMuted); }
 
 void EndAdvert(AdEventAction action, AdEventType type) {
-    SetAdvertShowing(false);
+    Mute(false);
     const std::string placement = fmt::format("{}_{}", type == AdEventType::Interstitial ? "Interstitial" : "Rewarded",
                                               Kits::IsAndroid() ? "Android" : "iOS");
     Kits::Analytics().SendAdEvent(action, type, AdEventSdkName, placement);
@@ -42,7 +36,8 @@ void RunCallersAction(const AdCallback& action) {
 } // namespace
 
 Task<> GameAdsSystem::Initialize() {
-    // The services outlast the scene, and a new game runs start-up again.
+    // The services outlast the scene. Started again by a new game, they would log two errors for the
+    // networks already named, and keep one more handler that repeats every later configuration step.
     if (!Plover::HasStarted()) InitializePlover();
     LoadAndRegister(*this);
     co_await InitializableSingleton::Initialize();
@@ -60,22 +55,18 @@ void GameAdsSystem::LoadData(const GameSerializationData& data) {
 }
 
 void GameAdsSystem::ShowInterstitial() const {
-    if (!Plover::Initialized() || *isAdvertShowing || !Settings::Get<bool>("shows_interstitials") ||
-        !Tutorial::AllowsInterstitials() || !PloverAdsManager::CanShowInterstitial(InterstitialLocation)) {
+    if (!Plover::Initialized() || !Settings::Get<bool>("shows_interstitials") || !Tutorial::AllowsInterstitials() ||
+        !PloverAdsManager::CanShowInterstitial(InterstitialLocation)) {
         return;
     }
     const auto onCompleted = [] { EndAdvert(AdEventAction::Show, AdEventType::Interstitial); };
     const auto onFailed = [] { EndAdvert(AdEventAction::FailedShow, AdEventType::Interstitial); };
-    if (PloverAdsManager::ShowInterstitial(onCompleted, onFailed, InterstitialLocation)) SetAdvertShowing(true);
+    if (PloverAdsManager::ShowInterstitial(onCompleted, onFailed, InterstitialLocation)) Mute(true);
 }
 
 void GameAdsSystem::ShowRewardedVideo(std::function<void()> rewardedAdSuccesAction,
                                       std::function<void()> failedAdAction) const {
     if (!Plover::Initialized()) return;
-    if (*isAdvertShowing) {
-        RunCallersAction(failedAdAction);
-        return;
-    }
     const auto onCompleted = [reward = std::move(rewardedAdSuccesAction)] {
         RunCallersAction(reward);
         EndAdvert(AdEventAction::Show, AdEventType::RewardedVideo);
@@ -86,7 +77,7 @@ void GameAdsSystem::ShowRewardedVideo(std::function<void()> rewardedAdSuccesActi
         RunCallersAction(consolation);
         EndAdvert(AdEventAction::FailedShow, AdEventType::RewardedVideo);
     };
-    if (PloverAdsManager::ShowRewardedVideo(onCompleted, onFailed)) SetAdvertShowing(true);
+    if (PloverAdsManager::ShowRewardedVideo(onCompleted, onFailed)) Mute(true);
 }
 
 void GameAdsSystem::InitializePlover() {

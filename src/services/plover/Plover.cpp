@@ -97,7 +97,7 @@ std::string PercentEncoded(std::string_view filePath) {
 } // namespace
 
 bool Plover::Initialize(const std::string& appKey, bool debugMode) {
-    if (std::exchange(Library().hasStarted, true)) return false;
+    Library().hasStarted = true;
     Library().isDebugMode = debugMode;
     ConfigurationDownloader::OnDownloadConfigCompleted.Subscribe(&Library(), [](const DownloadConfigResult& result) {
         Configure(result);

@@ -21,8 +21,9 @@ class PloverRoutineRunner;
 /// and cross-promotion. Until a configuration has parsed, every question gets a neutral answer.
 class Plover {
 public:
-    /// Starts fetching the configuration; only the first call of a process does. In debug mode the key
-    /// is the whole address. Always false: the outcome arrives with OnInitializationCompleted.
+    /// Starts fetching the configuration. Every call fetches again and adds its own handler, which then
+    /// hears every later fetch too. In debug mode the key is the whole address. Always false: the
+    /// outcome arrives with OnInitializationCompleted.
     static bool Initialize(const std::string& appKey, bool debugMode);
     static bool HasStarted();
     /// True once a configuration has parsed, and from then on.

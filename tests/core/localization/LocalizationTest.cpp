@@ -1,10 +1,12 @@
 #include "core/localization/Csv.h"
 #include "core/localization/LocalizationDataSO.h"
 #include "core/localization/LocalizationSystem.h"
+#include "engine/gui/text/RichText.h"
 #include "engine/io/Content.h"
 #include "support/FrameworkTest.h"
 #include "support/Listener.h"
 
+#include <algorithm>
 #include <set>
 
 namespace underbunk {
@@ -35,7 +37,9 @@ TEST(CsvSplitting, KeepsQuotedCommasAndDropsAnEmptyLastField) {
 
 TEST_F(Localization, GivesTheFirstTextOfAKeyOrElseTheKey) {
     game.Start();
-    EXPECT_EQ(Localized("hello"), "Hello, you\nthere");
+    EXPECT_EQ(Localized("hello"), "Hello, you<br>there");
+    const auto shown = ParseRichText(Localized("hello"));
+    EXPECT_EQ(std::ranges::count(shown, U'\n', &TextSymbol::character), 1) << "a label breaks the line there";
     EXPECT_EQ(Localized("note"), "note");
     EXPECT_TRUE(Texts().Is12HourClockTime());
 

@@ -14,6 +14,16 @@ struct FailingObject final : Object, ISerializable {
     void LoadData(const GameSerializationData& /*data*/) override {}
 };
 
+/// Something that the player has one of, in one keeper or the other.
+struct Keeper final : Object, ISerializable {
+    Keeper(std::string key, int count) : key(std::move(key)), count(count) {}
+    void SaveData(GameSerializationData& data) override { data.AddData(key, count); }
+    void LoadData(const GameSerializationData& /*data*/) override {}
+
+    std::string key;
+    int count;
+};
+
 /// The tutorial's index stands for the player's progress.
 class SaveStore : public FrameworkTest {
 protected:
@@ -39,18 +49,39 @@ protected:
     PosixFileSystem disk;
 };
 
-TEST_F(SaveStore, AFramesRequestsMakeOneFileOfHowTheFrameEnded) {
+TEST_F(SaveStore, EveryRequestWritesASlotOfItsOwn) {
     game.Start();
     SaveGame();
     SaveProgress(4);
     EXPECT_THAT(FileNames(), ElementsAre("SaveDat_1"));
+    game.RunFrames(1);
+    EXPECT_THAT(FileNames(), ElementsAre("SaveDat_1", "SaveDat_2"));
     EXPECT_EQ(game.NewestSave()["TUT_STATE"], 4);
 
     GameSerializationSystem::Instance()->HandleSaveWithDelay(0.1f);
     game.RunFrames(5);
-    EXPECT_THAT(FileNames(), ElementsAre("SaveDat_1"));
-    game.RunFrames(1);
     EXPECT_THAT(FileNames(), ElementsAre("SaveDat_1", "SaveDat_2"));
+    game.RunFrames(1);
+    EXPECT_THAT(FileNames(), ElementsAre("SaveDat_1", "SaveDat_2", "SaveDat_3"));
+}
+
+TEST_F(SaveStore, AFileHoldsEveryObjectAsItWasAtOneMoment) {
+    game.Start();
+    Keeper first("FIRST", 1);
+    Keeper second("SECOND", 0);
+    LoadAndRegister(first);
+    LoadAndRegister(second);
+
+    SaveGame();
+    // It changes hands every frame: had the two been asked in different frames, the file would hold
+    // it twice or not at all.
+    for (int frame = 0; frame < 30; ++frame) {
+        game.RunFrames(1);
+        std::swap(first.count, second.count);
+    }
+
+    const Save saved = game.NewestSave();
+    EXPECT_EQ(saved["FIRST"].get<int>() + saved["SECOND"].get<int>(), 1);
 }
 
 TEST_F(SaveStore, LosingFocusSavesAtOnceButNotDuringStartUp) {

@@ -1,6 +1,8 @@
 #include "core/startup/LoadingSystem.h"
 #include "core/startup/GameManager.h"
+#include "engine/base/Application.h"
 #include "engine/gui/canvas/CanvasGroup.h"
+#include "engine/gui/text/Label.h"
 #include "support/FrameworkTest.h"
 
 namespace underbunk {
@@ -59,6 +61,22 @@ TEST_F(LoadingOverlay, EveryActionRunsOnceInTheDarkHoweverLoadsOverlap) {
 
         EXPECT_THAT(alphaAtEachAction, testing::ElementsAre(1, 1));
     }
+}
+
+TEST_F(LoadingOverlay, AFailedActionIsNamedAndTheOverlayStillClears) {
+    LoadingSystem::Instance()->HandleLoad([] { throw std::runtime_error("the ladder is gone"); }, "", 1, 1, false);
+    game.RunFor(1.5s);
+    EXPECT_EQ(log.TakeErrors("the ladder is gone"), 1);
+    EXPECT_TRUE(Scenes::Find("FailureText")->IsActiveInHierarchy());
+    EXPECT_EQ(Scenes::Find("FailureText")->GetComponent<Label>()->Text(), "the ladder is gone");
+
+    game.RunFor(1.6s);
+    EXPECT_FALSE(Overlay().IsActiveSelf());
+    Load(1, 0);
+    game.RunFor(1.5s);
+    EXPECT_THAT(alphaAtEachAction, testing::ElementsAre(1));
+    EXPECT_FALSE(Scenes::Find("FailureGroup")->IsActiveSelf());
+    EXPECT_TRUE(Application::Current().failure.empty());
 }
 
 } // namespace

@@ -68,14 +68,14 @@ TEST_F(GameClock, SleepingAfterMidnightAdvancesTheWeekdayButCountsNoDay) {
     }
 }
 
-TEST_F(GameClock, EventsWaitForTheGameAndFireOnceADayEvenAcrossARestart) {
+TEST_F(GameClock, EventsFireFromTheClocksOwnStartAndOnceADayEvenAcrossARestart) {
     Override("GameTimeManager", R"({"components": {"Bell": {}, "GameTimeManager": {"timeEvents": [
         {"eventId": 7, "targetTime": 100, "event": {"call": "Ring", "with": 1}},
         {"eventId": 3, "targetTime": 100, "event": {"call": "Ring", "with": 2}},
         {"eventId": 4, "targetTime": 30000, "event": {"call": "Ring", "with": 3}}]}}})");
     const auto chimes = [] { return Scenes::FindComponent<Bell>()->chimes; };
     StartWithTypes<Bell>();
-    EXPECT_THAT(chimes(), ElementsAre(1, 2));
+    EXPECT_THAT(chimes(), ElementsAre(-1, -2)) << "heard while the rest of the game was starting";
 
     game.Leave();
     StartWithTypes<Bell>();

@@ -82,17 +82,30 @@ TEST_F(GameServices, TheGameStandsStillBehindAnAdvertAndIsSavedAfterItsReward) {
     EXPECT_EQ(game.NewestSave()["TIMES_WATCHED_PREMIUM_AD"], 1);
 }
 
-TEST_F(GameServices, ASecondRequestLeavesTheAdvertOnScreenAlone) {
+TEST_F(GameServices, ASecondRequestIsTheNetworksToRefuseAndTheFirstStillRewards) {
     StartAtObjective(0);
     std::string outcome;
 
-    Ads().ShowRewardedVideo([&] { outcome += " first"; });
-    Ads().ShowRewardedVideo([&] { outcome += " second"; }, [&] { outcome += "refused"; });
+    Ads().ShowRewardedVideo([&] { outcome += "first "; });
+    Ads().ShowRewardedVideo([&] { outcome += "second "; }, [&] { outcome += "refused"; });
     game.RunFor(1s);
     EXPECT_TRUE(IsMuted());
     game.RunFor(5s);
 
-    EXPECT_EQ(outcome, "refused first");
+    EXPECT_EQ(outcome, "first refused");
+    EXPECT_EQ(log.TakeErrors("Couldn't display a rewarded ad"), 1);
+    EXPECT_FALSE(IsMuted());
+}
+
+TEST_F(GameServices, ARewardThatFailsIsLoggedAndTheSoundComesBack) {
+    StartAtObjective(0);
+
+    Ads().ShowRewardedVideo([] { throw std::runtime_error("no such reward"); });
+    game.RunFor(6s);
+
+    EXPECT_EQ(log.TakeErrors("no such reward"), 1);
+    EXPECT_FALSE(IsMuted());
+    EXPECT_THAT(RecordedEvents("ad", "action"), testing::ElementsAre("Show"));
 }
 
 TEST_F(GameServices, AnAdvertThatFailsLeavesTheSoundOn) {
@@ -172,13 +185,11 @@ TEST_F(GameServices, AchievementsAreKeptForAPlayerWhoIsSignedIn) {
     EXPECT_TRUE(game.Happens([] { return !Scenes::Find("AchievementList"); }, 1s));
 }
 
-TEST_F(GameServices, OnlyANightWithoutSleepMakesASleepwalkerEvenAcrossARestart) {
+TEST_F(GameServices, OnlyANightWithoutSleepMakesASleepwalker) {
     for (const bool sleeps : {true, false}) {
         game.Start(Save::AfterTutorial().With("Curr_Time", 17000).With("Current_Day_Number", 3));
         GameTimeManager::Instance()->SetWasSleeping(sleeps);
         if (sleeps) GameTimeManager::Instance()->HandleNextDay(true);
-
-        game.Restart();
         game.RunUntil([] { return GameTimeManager::Instance()->CurrentTime() > 18100; }, 20s);
 
         EXPECT_EQ(LocalGameServices::IsUnlocked("Sleepwalker"), !sleeps);

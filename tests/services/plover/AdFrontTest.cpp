@@ -47,7 +47,7 @@ TEST_F(AdFront, EachNetworkEndsEachAdvertInOneCallback) {
         EXPECT_EQ(Outcome(), "completed");
         ASSERT_TRUE(ShowVideo());
         Skip();
-        EXPECT_EQ(Outcome(), "failed");
+        EXPECT_EQ(Outcome(), network == RemoteConfig::ServiceName ? "completed" : "failed") << "a skipped video";
         ASSERT_TRUE(ShowInterstitial());
         Skip();
         EXPECT_EQ(Outcome(), "completed");

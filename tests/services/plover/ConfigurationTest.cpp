@@ -117,7 +117,7 @@ TEST_F(RemoteConfiguration, ABadDocumentSpoilsThisRunButNotTheBackup) {
     EXPECT_EQ(Plover::GetMetadataValue("speed", 0), 7);
 }
 
-TEST_F(RemoteConfiguration, StartsOnceAndReportsInOrder) {
+TEST_F(RemoteConfiguration, ReportsInOrderAndRunsAgainForEachStart) {
     WriteContent("services/game/config.json", RemoteConfig().Text());
     const Object listener;
     std::vector<std::string> heard;
@@ -128,11 +128,15 @@ TEST_F(RemoteConfiguration, StartsOnceAndReportsInOrder) {
                                                 [&](bool isOk) { heard.emplace_back(isOk ? "ok" : "failed"); });
 
     Plover::Initialize("game", false);
-    Plover::Initialize("game", false);
     EXPECT_FALSE(Plover::Initialized());
     RunFor(1s);
-
     EXPECT_THAT(heard, ElementsAre("content", "promo", "ok"));
+
+    heard.clear();
+    Plover::Initialize("game", false);
+    RunFor(1s);
+    // Each start adds its own handler to the ones before it.
+    EXPECT_THAT(heard, ElementsAre("content", "late", "ok", "content", "late", "ok"));
 }
 
 TEST_F(RemoteConfiguration, MetadataIsReadAndChangedByItsFirstEntry) {

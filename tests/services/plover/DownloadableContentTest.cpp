@@ -94,15 +94,23 @@ TEST_F(DownloadableContent, ADamagedStoreIsFetchedAgain) {
     }
 }
 
-TEST_F(DownloadableContent, AStoreThatCannotBeWrittenStillServesThisRun) {
-    PutOnServer("poster", "paper");
+TEST_F(DownloadableContent, AStoreThatCannotBeWrittenEndsTheConfigurationStep) {
+    WriteContent("services/files/poster", "paper");
     dataFolder.Write("PloverData.dat/in the way", "");
 
-    StartWith(RemoteConfig().Asset("poster", "image"));
+    StartShipped(RemoteConfig().Asset("poster", "image"));
 
-    EXPECT_GE(log.TakeErrors("PloverData.dat"), 2);
-    ContentAsset poster;
-    EXPECT_TRUE(Plover::GetAsset("poster", poster));
+    EXPECT_EQ(log.TakeErrors("Couldn't deserialize local content: "), 1);
+    EXPECT_EQ(log.TakeErrors("PloverData.dat"), 1);
+    EXPECT_FALSE(Plover::Initialized());
+    EXPECT_EQ(log.Count("successfully initialized"), 0);
+}
+
+TEST_F(DownloadableContent, AShippedFileIsFoundUnderTheNameThatTheListGives) {
+    WriteContent("services/files/a b%.png", "poster");
+    StartShipped(RemoteConfig().Asset("a b%.png", "image"));
+
+    EXPECT_THAT(StoredBytes(), UnorderedElementsAre(Pair("a b%.png", "poster")));
 }
 
 using CrossPromotion = PloverFixture;

@@ -6,6 +6,7 @@
 #include "player/body/PlayerObject.h"
 #include "player/energy/EnergyHandler.h"
 #include "services/support/RecordedEvents.h"
+#include "services/support/RemoteConfig.h"
 #include "support/GameTest.h"
 #include "support/InterfaceFaults.h"
 #include "ui/offers/SpeedUpScreenUI.h"
@@ -17,7 +18,10 @@ using enum PlayerCurrencyType;
 
 class Offers : public GameTest {
 protected:
+    /// Videos come from the mediation kit, whose skip forfeits the reward (the ad service's does not).
     void SetUp() override {
+        game.WriteContent("services/00000000000000000000000000000001/config.json",
+                          RemoteConfig().Network(RemoteConfig::MediationName, "video").Text());
         game.Start(Save::AfterTutorial());
         game.RunFor(1s);
     }

@@ -85,9 +85,8 @@ void AdsNetworkVantor::OnShowFailure(const std::string& placement, const AdServi
 
 void AdsNetworkVantor::OnShowComplete(const std::string& placement, AdCompletionState state) {
     Log::Info(fmt::format("Vantor Ad show completed {}, state: {}", placement, EnumName(state)));
-    const bool isRewardForfeited = state == AdCompletionState::Skipped && _contexts.contains(placement) &&
-                                   _contexts[placement].Unit == AdsUnits::Rewarded;
-    EndShow(placement, isRewardForfeited ? &AdUnitContext::OnFailed : &AdUnitContext::OnCompleted);
+    // Whatever the state: the service rewards a skipped video too.
+    EndShow(placement, &AdUnitContext::OnCompleted);
 }
 
 void AdsNetworkVantor::Register(AdsUnits unit, const std::string& placement) {

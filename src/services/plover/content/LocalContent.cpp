@@ -73,9 +73,7 @@ void LocalContent::UpdateAssetsExistance(const std::vector<ContentEntry>& conten
     Save();
 }
 
-void LocalContent::Save() const {
-    LogFailureOf([this] { Files::ReplaceSoon(FilePath(), ContentStoreFormat::Encode(_assets)); });
-}
+void LocalContent::Save() const { Files::Replace(FilePath(), ContentStoreFormat::Encode(_assets)); }
 
 void LocalContent::Load() {
     auto assets = ContentStoreFormat::Decode(Files::Disk().Read(FilePath()));

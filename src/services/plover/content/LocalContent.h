@@ -24,6 +24,7 @@ public:
     void UpdateAssetMetadata(const ContentEntry& entry);
     /// Drops the assets that the list does not name.
     void UpdateAssetsExistance(const std::vector<ContentEntry>& content);
+    /// Throws when the file cannot be written; the list keeps the change.
     void Save() const;
 
 private:
