@@ -59,7 +59,7 @@ void BaseInteractableObject::OnMouseClick() {
 
 void BaseInteractableObject::OnMouseHold(float /*holdTime*/) {
     const bool isTarget = Player().GetInteractionHandler()->CurrentInteractedObject().Get() == this;
-    if (IsInteractionDelayLive() || !isTarget || !CanBeInteracted()) return;
+    if (IsInteractionDelayLive() || !isTarget) return;
     if (const auto action = DefaultAction(GetInteractionActions(), InteractionActionInputType::Hold)) {
         HandleLongInteraction(*action);
     }
