@@ -38,8 +38,7 @@ TEST_F(WayOut, TheCoffinOpensOnceItsLidIsFreeAndItsKeyIsKeptForGood) {
     UnearthAndBreakCoffin();
     game.RunFor(3s);
     EXPECT_EQ(NodeAt("Remains").GetComponentsInChildren<Collider>().size(), 1);
-    All<CoffinObject>().at(0)->Interact(Dismantle);
-    EXPECT_EQ(Scenes::Find("DirtImpact"), nullptr);
+    EXPECT_FALSE(TestPlayer::IsOffered(Dismantle)) << "its collider is off";
 
     player.Use("WarehouseKey", Grab);
     game.Restart();
