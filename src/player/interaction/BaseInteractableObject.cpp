@@ -45,12 +45,9 @@ void BaseInteractableObject::HandleLongInteraction(InteractionActionType action)
 }
 
 void BaseInteractableObject::EndInteraction(bool isRefresh) {
-    if (!isRefresh) ResetHold();
-}
-
-void BaseInteractableObject::ResetHold() {
-    if (_longInteractionTime > 0) FillCrosshair(0);
+    if (isRefresh) return;
     _longInteractionTime = 0;
+    FillCrosshair(0);
 }
 
 void BaseInteractableObject::OnMouseClick() {
@@ -65,7 +62,11 @@ void BaseInteractableObject::OnMouseHold(float /*holdTime*/) {
     }
 }
 
-void BaseInteractableObject::OnMouseHoldCancelled() { ResetHold(); }
+void BaseInteractableObject::OnMouseHoldCancelled() {
+    if (_longInteractionTime <= 0) return;
+    _longInteractionTime = 0;
+    FillCrosshair(0);
+}
 
 void BaseInteractableObject::ReportInteraction(InteractionActionType action) {
     Player().GetInteractionHandler()->SendInteractionEvent(this, action);
