@@ -64,7 +64,7 @@ void PlayerManager::SaveData(GameSerializationData& data) {
 
 void PlayerManager::LoadData(const GameSerializationData& data) {
     _playerData = data.TryGetData<PlayerData>(PlayerDataKey).value_or(_playerData);
-    _playerData.KeepWithinBounds();
+    _playerData.RaiseLevelsToNotOwned();
     _playerInventory = data.TryGetData<PlayerInventory>(InventoryKey).value_or(_playerInventory);
 }
 

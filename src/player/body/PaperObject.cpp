@@ -4,6 +4,7 @@
 #include "player/input/PlayerInputSystem.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace underbunk {
@@ -33,14 +34,12 @@ void PaperObject::Describe(Fields& fields) {
 }
 
 void PaperObject::Start() {
-    _restHeight = GetNode().LocalPosition().y;
     for (const Ref<Node>& paper : _paperObjects) _paperBasePositions.push_back(paper->LocalPosition());
 }
 
 void PaperObject::HandlePapersVisibility(int papersCount) {
     for (std::size_t index = 0; index < RollsShownFor(papersCount); ++index) {
         Node& paper = *_paperObjects[index];
-        KillTweens(paper);
         paper.SetLocalPosition(_paperBasePositions.at(index));
         paper.SetLocalScale(1);
         paper.SetLocalRotation({});
@@ -49,27 +48,31 @@ void PaperObject::HandlePapersVisibility(int papersCount) {
 }
 
 void PaperObject::PlayPaperAnimation(std::function<void()> actionAfterAnimFinish, Vec3 targetPos, int papersAmount) {
-    FinishPayment();
-    _actionAfterAnimFinish = std::move(actionAfterAnimFinish);
     PlayerInputSystem::Instance()->HandleInputs(false);
     _isAnimPlaying = true;
     HandlePapersVisibility(papersAmount);
-    TweenLocalPositionY(GetNode(), _restHeight + StackRise, StackMoveTime).SetEase(Ease::Linear);
-    ThrowPapers(targetPos, papersAmount);
+    KillTweens(GetNode());
+    TweenLocalPositionY(GetNode(), GetNode().LocalPosition().y + StackRise, StackMoveTime)
+        .SetEase(Ease::Linear)
+        .OnComplete(this, [this, after = std::move(actionAfterAnimFinish), targetPos, papersAmount] {
+            ThrowPapers(after, targetPos, papersAmount);
+        });
 }
 
-Routine PaperObject::ThrowPapers(Vec3 targetPos, int papersAmount) {
-    co_await Seconds{StackMoveTime};
+Routine PaperObject::ThrowPapers(std::function<void()> after, Vec3 targetPos, int papersAmount) {
+    const auto isAllThrown = std::make_shared<bool>(false);
     for (std::size_t index = 0; index < RollsShownFor(papersAmount); ++index) {
         co_await Seconds{ThrowInterval};
-        ThrowPaper(*_paperObjects[index], targetPos);
+        ThrowPaper(*_paperObjects[index], targetPos, [this, after, isAllThrown] {
+            if (*isAllThrown) LowerStack(after);
+        });
     }
+    *isAllThrown = true;
     PlayerInputSystem::Instance()->HandleInputs(true);
     _isAnimPlaying = false;
-    if (papersAmount <= 0) LowerStack();
 }
 
-void PaperObject::ThrowPaper(Node& paper, Vec3 targetPos) {
+void PaperObject::ThrowPaper(Node& paper, Vec3 targetPos, std::function<void()> onLanded) {
     TweenScale(paper, FlightScale, ShrinkTime).SetEase(Ease::Linear);
     TweenLocalRotationBy(paper, {0, 0, Random::Range(-180.0f, 180.0f)}, SpinTime).SetEase(Ease::Linear);
     TweenScale(paper, 0, ShrinkTime).SetDelay(VanishDelay).SetEase(Ease::Linear);
@@ -77,23 +80,22 @@ void PaperObject::ThrowPaper(Node& paper, Vec3 targetPos) {
     TweenJump(paper, targetPos, FlightHeight, FlightTime)
         .SetEase(Ease::Linear)
         .ThenKillTweens()
-        .OnComplete(this, [this, landed = Ref(&paper)] {
+        .OnComplete(this, [landed = Ref(&paper), onLanded = std::move(onLanded)] {
             landed->SetActive(false);
-            if (!_isAnimPlaying && !IsTweening(GetNode())) LowerStack();
+            onLanded();
         });
 }
 
-void PaperObject::LowerStack() {
-    TweenLocalPositionY(GetNode(), _restHeight, StackMoveTime)
+// Every roll that lands after the last throw lowers the stack; the first lowering to end cancels
+// the others, so that the stack ends where it started and the payment completes once.
+void PaperObject::LowerStack(std::function<void()> after) {
+    TweenLocalPositionY(GetNode(), GetNode().LocalPosition().y - StackRise, StackMoveTime)
         .SetDelay(StackLingerTime)
         .SetEase(Ease::Linear)
-        .OnComplete(this, [this] { FinishPayment(); });
-}
-
-void PaperObject::FinishPayment() {
-    StopAllRoutines();
-    KillTweens(GetNode());
-    if (const std::function<void()> action = std::exchange(_actionAfterAnimFinish, nullptr)) action();
+        .OnComplete(this, [this, after = std::move(after)] {
+            if (after) after();
+            KillTweens(GetNode());
+        });
 }
 
 } // namespace underbunk

@@ -2,6 +2,8 @@
 
 #include "core/records/ResourcesSystem.h"
 
+#include <algorithm>
+
 namespace underbunk {
 
 void ShovelTool::Describe(Fields& fields) {
@@ -21,7 +23,9 @@ void ShovelTool::SetInHand(bool isInHand) const {
 const UpgradeLevelData& ToolOfLevel(int level) {
     const UpgradeDataSO* tools = Resources().GetUpgradeDataByType(UpgradeType::ToolUpgrade);
     if (!tools) throw std::out_of_range("There are no tools");
-    return tools->GetUpgradeLevelDatas().at(static_cast<std::size_t>(level));
+    // A saved level beyond the record, as upgrades read it: the last row.
+    const std::vector<UpgradeLevelData>& rows = tools->GetUpgradeLevelDatas();
+    return rows.at(static_cast<std::size_t>(std::min(level, static_cast<int>(rows.size()) - 1)));
 }
 
 } // namespace underbunk

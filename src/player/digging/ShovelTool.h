@@ -26,7 +26,7 @@ private:
     Ref<Node> _fist;
 };
 
-/// That row of the tool upgrade's record. Throws std::out_of_range.
+/// That row of the tool upgrade's record, or its last for a level beyond. Throws std::out_of_range.
 const UpgradeLevelData& ToolOfLevel(int level);
 
 } // namespace underbunk

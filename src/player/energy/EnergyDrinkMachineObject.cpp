@@ -37,6 +37,7 @@ void EnergyDrinkMachineObject::LoadData(const GameSerializationData& data) {
 void EnergyDrinkMachineObject::Interact(InteractionActionType action) {
     if (action != InteractionActionType::BuyEnergyDrink) return;
     if (PlayerManager::Instance()->TryPay(PlayerCurrencyType::Premium, ENERGY_DRINK_COST)) Dispense();
+    BaseInteractableObject::Interact(action);
 }
 
 Task<> EnergyDrinkMachineObject::Dispense() {

@@ -13,7 +13,8 @@ constexpr float TakenCanLifetime = 1;
 } // namespace
 
 void EnergyDrinkObject::Interact(InteractionActionType action) {
-    if (action != InteractionActionType::Take || !CanBeInteracted()) return;
+    if (action != InteractionActionType::Take) return;
+    BaseInteractableObject::Interact(action);
     EndInteraction(false);
 
     EnergyDrinkHandler& drinks = *Player().GetEnergyDrinkHandler();

@@ -7,7 +7,6 @@ namespace underbunk {
 /// A can that stands in the world until the player puts it into his backpack.
 class EnergyDrinkObject final : public BaseInteractableObject {
 public:
-    bool CanBeInteracted() const override { return GetNode().IsActiveSelf(); }
     void Interact(InteractionActionType action) override;
 };
 

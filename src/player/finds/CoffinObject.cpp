@@ -36,7 +36,6 @@ float CoffinObject::GetInteractionActionTime(InteractionActionType action) const
 }
 
 void CoffinObject::Interact(InteractionActionType action) {
-    if (_isDestroyed) return;
     if (action == InteractionActionType::Examine) ShowToast("ui_i_have_to_unearth_lid_first");
     if (action != InteractionActionType::Dismantle) return;
     BreakOpen();

@@ -13,7 +13,6 @@ class CoffinObject final : public BaseInteractableObject {
 public:
     void Describe(Fields& fields) override;
     InteractionActions GetInteractionActions() const override;
-    bool CanBeInteracted() const override { return !_isDestroyed; }
     float GetInteractionActionTime(InteractionActionType action) const override;
     void Interact(InteractionActionType action) override;
 

@@ -12,7 +12,7 @@ constexpr float ClimbFadeTime = 1;
 } // namespace
 
 void LadderObject::Interact(InteractionActionType action) {
-    if (action != InteractionActionType::Use || _wasInteracted) return;
+    if (action != InteractionActionType::Use) return;
     _wasInteracted = true;
     const auto showEnding = [] { FindScreen<IEndGameScreen>()->EnableEndGameScreen(); };
     LoadingSystem::Instance()->HandleLoad(showEnding, "", ClimbFadeTime, 0, false);

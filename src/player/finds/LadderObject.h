@@ -11,9 +11,7 @@ public:
     void Interact(InteractionActionType action) override;
 
 private:
-    /// The world comes back when the player goes on after the ending.
-    void OnEnable() override { _wasInteracted = false; }
-
+    /// Never cleared: the ladder serves once while the game runs, also after the ending's continue.
     bool _wasInteracted = false;
 };
 

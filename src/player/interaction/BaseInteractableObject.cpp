@@ -45,12 +45,9 @@ void BaseInteractableObject::HandleLongInteraction(InteractionActionType action)
 }
 
 void BaseInteractableObject::EndInteraction(bool isRefresh) {
-    if (!isRefresh) ResetHold();
-}
-
-void BaseInteractableObject::ResetHold() {
-    if (_longInteractionTime > 0) FillCrosshair(0);
+    if (isRefresh) return;
     _longInteractionTime = 0;
+    FillCrosshair(0);
 }
 
 void BaseInteractableObject::OnMouseClick() {
@@ -59,13 +56,17 @@ void BaseInteractableObject::OnMouseClick() {
 
 void BaseInteractableObject::OnMouseHold(float /*holdTime*/) {
     const bool isTarget = Player().GetInteractionHandler()->CurrentInteractedObject().Get() == this;
-    if (IsInteractionDelayLive() || !isTarget || !CanBeInteracted()) return;
+    if (IsInteractionDelayLive() || !isTarget) return;
     if (const auto action = DefaultAction(GetInteractionActions(), InteractionActionInputType::Hold)) {
         HandleLongInteraction(*action);
     }
 }
 
-void BaseInteractableObject::OnMouseHoldCancelled() { ResetHold(); }
+void BaseInteractableObject::OnMouseHoldCancelled() {
+    if (_longInteractionTime <= 0) return;
+    _longInteractionTime = 0;
+    FillCrosshair(0);
+}
 
 void BaseInteractableObject::ReportInteraction(InteractionActionType action) {
     Player().GetInteractionHandler()->SendInteractionEvent(this, action);

@@ -41,8 +41,6 @@ protected:
 private:
     static constexpr float BASE_INTERACTION_DELAY = 0.15f;
 
-    void ResetHold();
-
     InteractionActions _interactionActions;
     std::string _interactableObjectNameKey;
     float _longInteractionTime = 0;

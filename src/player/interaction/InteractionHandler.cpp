@@ -25,8 +25,7 @@ void InteractionHandler::Describe(Fields& fields) {
 void InteractionHandler::SetCurrentInteractedObject(Ref<IInteractable> interactableObject, bool forceOutline,
                                                     bool removeCurrentOutline, bool isRefresh) {
     if (removeCurrentOutline || !IfUsable(interactableObject)) RemoveOutline();
-    // A target that a refresh drops must not keep its hold for the next time.
-    if (_currentInteractedObject) _currentInteractedObject->EndInteraction(isRefresh && interactableObject);
+    if (_currentInteractedObject) _currentInteractedObject->EndInteraction(isRefresh);
 
     _currentInteractedObject = interactableObject;
     if (interactableObject) interactableObject->PrepareForInteraction();

@@ -5,17 +5,37 @@
 namespace underbunk {
 
 void MouseHoldHandler::Update() {
-    const Ref<IHoldable> held = _holdAction.IsPressed() ? Touched<IHoldable>() : nullptr;
-    if (held != _currentHoldedObject) {
-        if (_currentHoldedObject) _currentHoldedObject->OnMouseHoldCancelled();
-        _currentHoldedObject = held;
+    if (_holdAction.IsPressed()) {
+        HoldStep();
+    } else if (_currentHoldedObject) {
+        _currentHoldedObject->OnMouseHoldCancelled();
+        _currentHoldedObject = nullptr;
         _holdTime = 0;
     }
-    if (!held) return;
+}
 
-    if (!held->CanBeHold()) _holdTime = 0;
-    held->OnMouseHold(_holdTime);
+// Over the interface or the open sky a hold neither goes on nor ends, so that a finger that
+// strays there and comes back carries on. Another thing in the world ends it.
+void MouseHoldHandler::HoldStep() {
+    if (const Ref<Node> node = NodeUnderFinger()) {
+        if (!CanFingerReachWorld()) return;
+        const Ref<IHoldable> holdable = node->GetComponent<IHoldable>();
+        if (!holdable) {
+            CancelHold();
+            return;
+        }
+        if (holdable != _currentHoldedObject || !holdable->CanBeHold()) _holdTime = 0;
+        _currentHoldedObject = holdable;
+        holdable->OnMouseHold(_holdTime);
+    }
     _holdTime += Time::DeltaTime();
+}
+
+// The object stays remembered, so that coming back to it starts its hold from nothing.
+void MouseHoldHandler::CancelHold() {
+    if (!_currentHoldedObject) return;
+    _holdTime = 0;
+    _currentHoldedObject->OnMouseHoldCancelled();
 }
 
 } // namespace underbunk

@@ -12,6 +12,8 @@ class MouseHoldHandler final : public Component {
 private:
     void Awake() override { _holdAction.Enable(); }
     void Update() override;
+    void HoldStep();
+    void CancelHold();
 
     InputAction _holdAction{InputActionType::Value, std::string(Input::TouchPressPath)};
     Ref<IHoldable> _currentHoldedObject;

@@ -10,16 +10,16 @@ namespace underbunk {
 
 Ref<Node> NodeUnderFinger() {
     const Ref<Camera> camera = Camera::Main();
-    if (!IsGameInitialized() || !camera) return nullptr;
+    if (!camera) return nullptr;
     const std::optional<RaycastHit> hit =
         Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), Physics::UnlimitedDistance,
                          LayerMask::AllBut(IgnoreRaycastLayer));
     return hit ? &hit->collider->GetNode() : nullptr;
 }
 
-bool IsFingerOnInterface() {
+bool CanFingerReachWorld() {
     const Ref<IScreens> screens = Port<IScreens>();
-    return screens && screens->IsPointBlocked(Input::PointerPosition());
+    return IsGameInitialized() && !(screens && screens->IsPointBlocked(Input::PointerPosition()));
 }
 
 } // namespace underbunk

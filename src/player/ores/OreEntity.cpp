@@ -41,15 +41,16 @@ std::string OreEntity::GetObjectName() const {
     return fmt::format("<color=#{}>{}</color>", color.ToHex(), ore.GetOreName());
 }
 
-bool OreEntity::CanBeInteracted() const { return !_isDummy && !_isPickedUp && Tutorial::AllowsPickingUpOres(); }
+bool OreEntity::CanBeInteracted() const { return Tutorial::AllowsPickingUpOres(); }
 
 void OreEntity::Interact(InteractionActionType action) {
     if (action != InteractionActionType::Take) return;
     EndInteraction(false);
-    if (!_isPickedUp) PickUp();
+    PickUp();
 }
 
 void OreEntity::PickUp() {
+    if (_isPickedUp) return;
     if (!Inventory().TryAddOreToInventory(_oreId)) {
         PlaySound(SoundType::CardGameLose, true, true);
         ShowToast("ui_inventory_full");

@@ -33,7 +33,8 @@ public:
     void LoadOreSerializationData(const OreSerializationData& data);
 
 protected:
-    /// Gives the player what the find is worth, and calls LeaveGround if he can take it.
+    /// Gives the player what the find is worth, and calls LeaveGround if he can take it. An ore is
+    /// taken once; a coin pays whenever it is taken.
     virtual void PickUp();
     /// Takes the find out of the world for good, and tells the player what it was.
     void LeaveGround(const std::string& shownName);

@@ -23,10 +23,8 @@ void PlayerData::ListSavedMembers(SavedMembers& members) {
     members.Add("HasBeenCaught", _hasBeenCaught);
 }
 
-void PlayerData::KeepWithinBounds() {
-    for (PlayerUpgrade& upgrade : _playerUpgrades) upgrade.KeepWithinRecord();
-    _playerToiletPaperCurrency = std::max(_playerToiletPaperCurrency, 0.0f);
-    _playerPremiumCurrency = std::max(_playerPremiumCurrency, 0.0f);
+void PlayerData::RaiseLevelsToNotOwned() {
+    for (PlayerUpgrade& upgrade : _playerUpgrades) upgrade.RaiseToNotOwned();
 }
 
 PlayerUpgrade& PlayerData::FindOrAddUpgrade(UpgradeType upgradeType) {

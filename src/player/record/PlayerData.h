@@ -13,8 +13,8 @@ namespace underbunk {
 class PlayerData {
 public:
     void ListSavedMembers(SavedMembers& members);
-    /// After loading: a save may hold debts, or levels that do not exist.
-    void KeepWithinBounds();
+    /// After loading: a level below not owned would have the offers read the row before the first.
+    void RaiseLevelsToNotOwned();
 
     /// In the order in which they were first asked for.
     const std::deque<PlayerUpgrade>& PlayerUpgrades() const { return _playerUpgrades; }

@@ -19,7 +19,7 @@ bool PlayerInventory::HasItemInInventory(int itemId) const {
     return std::ranges::find(_itemsInInventory, InventoryItemData{itemId}) != _itemsInInventory.end();
 }
 
-bool PlayerInventory::IsFull() const { return std::ssize(_itemsInInventory) >= GetInventoryMaxSlots(); }
+bool PlayerInventory::IsFull() const { return std::ssize(_itemsInInventory) == GetInventoryMaxSlots(); }
 
 int PlayerInventory::GetInventoryMaxSlots() const {
     return GameData().GetInventoryBaseSlotsCount() + RoundHalfToEven(UpgradeValue(UpgradeType::SlotsUpgrade));

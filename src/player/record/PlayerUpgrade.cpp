@@ -18,8 +18,6 @@ void PlayerUpgrade::ChangeUpgradeLevel(int newLevel, bool sendEvent) {
     if (sendEvent) e_OnUpgradeStateChanged.Raise(*this);
 }
 
-void PlayerUpgrade::KeepWithinRecord() { _upgradeLevel = std::clamp(_upgradeLevel, NotOwned, LastLevel()); }
-
 const UpgradeDataSO* PlayerUpgrade::GetUpgradeData() const { return Resources().GetUpgradeDataByType(_upgradeType); }
 
 float PlayerUpgrade::GetCurrentUpgradeValue() const {

@@ -4,6 +4,8 @@
 #include "core/saves/SavedValues.h"
 #include "engine/async/Event.h"
 
+#include <algorithm>
+
 namespace underbunk {
 
 /// The player's level in one kind of upgrade: the row of its record that he owns.
@@ -23,8 +25,8 @@ public:
     int UpgradeLevel() const { return _upgradeLevel; }
     /// Unlocks the achievements that the level earns. Asks for no save.
     void ChangeUpgradeLevel(int newLevel, bool sendEvent);
-    /// A level that the record lacks becomes the nearest that it has.
-    void KeepWithinRecord();
+    /// A level below not owned becomes not owned, without achievements or event.
+    void RaiseToNotOwned() { _upgradeLevel = std::max(_upgradeLevel, NotOwned); }
 
     /// Null, and an error in the log, when the kind has no record.
     const UpgradeDataSO* GetUpgradeData() const;

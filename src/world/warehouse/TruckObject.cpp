@@ -4,7 +4,6 @@
 #include "core/localization/LocalizationSystem.h"
 #include "core/ports/IScreens.h"
 #include "core/startup/LoadingSystem.h"
-#include "core/time/GameTimeManager.h"
 #include "player/PlayerManager.h"
 #include "player/body/PlayerObject.h"
 #include "player/interaction/InteractionHandler.h"
@@ -30,15 +29,14 @@ void BehindOverlay(const std::string& text, std::function<void()> action) {
     LoadingSystem::Instance()->HandleLoad(std::move(action), text, FadeSeconds, BlackSeconds, false);
 }
 
-/// Neither the guard nor the hour may break into the cut-scene, in which there is no screen for them to show.
-void HoldThePrison() {
-    GameTimeManager::Instance()->HandleTimeBlock(true);
+/// A guard who came during the cut-scene would look for his windows while the interface is hidden, and
+/// there are none to be found then.
+void SendTheGuardToHisPost() {
     Prison().GetPolicemanNpc()->ChangePolicemanState(PolicemanState::ReadyToCall);
     Prison().SetBaseGuardTimeout();
 }
 
 void ShowEnding() {
-    GameTimeManager::Instance()->HandleTimeBlock(false);
     Port<IScreens>()->HandleMainCanvas(true);
     FindScreen<IEndGameScreen>()->EnableEndGameScreen();
 }
@@ -52,20 +50,11 @@ void TruckObject::Describe(Fields& fields) {
     fields.Required("garageDoors", _garageDoors);
 }
 
-void TruckObject::Awake() {
-    _cutsceneCameraStart = _cutsceneCamera->Position();
-    _closedDoorsPosition = _garageDoors->Position();
-}
-
-void TruckObject::OnEnable() {
-    _wasInteracted = false;
-    _cutsceneCamera->SetActive(false);
-    _cutsceneCamera->SetPosition(_cutsceneCameraStart);
-    _garageDoors->SetPosition(_closedDoorsPosition);
-}
+// The world comes back after the ending, and the player must see it through his own eyes again.
+void TruckObject::OnEnable() { _cutsceneCamera->SetActive(false); }
 
 void TruckObject::Interact(InteractionActionType action) {
-    if (action != InteractionActionType::Enter || !CanBeInteracted()) return;
+    if (action != InteractionActionType::Enter) return;
     HandleEscape();
     Player().GetInteractionHandler()->ClearTarget();
 }
@@ -73,7 +62,7 @@ void TruckObject::Interact(InteractionActionType action) {
 void TruckObject::HandleEscape() {
     _wasInteracted = true;
     SendAnalyticsEvent("Finished_Game");
-    HoldThePrison();
+    SendTheGuardToHisPost();
     BehindOverlay("", WhileAlive(this, [this] { PlayCutscene(); }));
 }
 
@@ -83,7 +72,7 @@ void TruckObject::PlayCutscene() {
     Port<IScreens>()->HandleMainCanvas(false);
     _cutsceneCamera->SetActive(true);
     TweenPosition(*_cutsceneCamera, _cutsceneCameraTargetPos->Position(), CameraTravel).ThenKillTweens();
-    TweenPositionY(*_garageDoors, _closedDoorsPosition.y + DoorRise, DoorTravel)
+    TweenPositionY(*_garageDoors, _garageDoors->Position().y + DoorRise, DoorTravel)
         .SetDelay(DoorDelay)
         .OnComplete(this, [] { BehindOverlay(Localized("ui_busted"), ShowEnding); });
 }

@@ -4,7 +4,7 @@
 
 namespace underbunk {
 
-/// The truck in the garage, one of the two ways out. It is ready again whenever the prison reappears.
+/// The truck in the garage, one of the two ways out. It can be entered once while the game runs.
 class TruckObject final : public BaseInteractableObject {
 public:
     void Describe(Fields& fields) override;
@@ -12,7 +12,6 @@ public:
     void Interact(InteractionActionType action) override;
 
 private:
-    void Awake() override;
     void OnEnable() override;
 
     void HandleEscape();
@@ -22,8 +21,6 @@ private:
     Ref<Node> _cutsceneCameraTargetPos;
     Ref<Node> _garageDoors;
 
-    Vec3 _cutsceneCameraStart;
-    Vec3 _closedDoorsPosition;
     bool _wasInteracted = false;
 };
 

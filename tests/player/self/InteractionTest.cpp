@@ -2,6 +2,7 @@
 #include "engine/gui/graphics/Image.h"
 #include "engine/render/Outline.h"
 #include "engine/render/camera/Camera.h"
+#include "player/input/PlayerInputSystem.h"
 #include "player/interaction/GrabHandler.h"
 #include "player/interaction/InteractionHandler.h"
 #include "support/InterfaceFaults.h"
@@ -74,6 +75,36 @@ TEST_F(Interaction, AHoldFillsTheRingAndStartsOverWhenTheFingerLifts) {
         EXPECT_THAT(crate.done, ElementsAre(Action::Dismantle));
         game.RunFor(0.2s);
     }
+}
+
+TEST_F(Interaction, AWorldHoldWaitsOverTheInterfaceAndEndsOnAnotherThing) {
+    TestCrate& crate = PlaceCrate(Ahead, {"Actions#Dismantle"});
+    const Json board{{"name", "Board"}, {"components", {{"BoxCollider", {{"size", 0.3f}}}}}};
+    game.WriteContent("Board.json", board.dump());
+    Template("Board.json").Instantiate(nullptr, Pose{AheadRight, {}});
+    player.AimAt(crate.GetNode());
+    PlayerInputSystem::Instance()->ChangeRotationSensitivity(0);
+    const Vec2 onCrate = OnScreen(Ahead);
+
+    game.FingerDown(1, onCrate);
+    game.RunFor(0.75s);
+    game.FingerMove(1, Driver::PointOn("SettingsButton"));
+    game.RunFor(1s);
+    EXPECT_NEAR(RingFill(), 0.5, 0.02);
+    game.FingerMove(1, onCrate);
+    game.RunFor(0.8s);
+    EXPECT_THAT(crate.done, ElementsAre(Action::Dismantle));
+    game.FingerUp(1, onCrate);
+    game.RunFor(0.2s);
+
+    crate.done.clear();
+    game.FingerDown(1, onCrate);
+    game.RunFor(0.75s);
+    game.FingerMove(1, OnScreen(AheadRight));
+    EXPECT_EQ(RingFill(), 0);
+    game.FingerMove(1, onCrate);
+    game.RunFor(1.4s);
+    EXPECT_THAT(crate.done, IsEmpty());
 }
 
 TEST_F(Interaction, ATapInTheWorldUsesOnlyTheTargetAndNotTwiceAtOnce) {

@@ -46,13 +46,23 @@ TEST_F(PlayerEnergy, DrinksRestoreTwoFifthsUpToTheMaximumWhileTheyLast) {
     EXPECT_EQ(CarriedDrinks(), 0);
 }
 
-TEST_F(PlayerEnergy, TheMachineSellsCansThatAreTakenOnceAndOnlyWithRoomForThem) {
+TEST_F(PlayerEnergy, TheMachineSellsOneCanATapAndTheyAreTakenOnlyWithRoomForThem) {
     Start(Save::AfterTutorial().With("PLAYER_DATA", Json{{"PlayerPremiumCurrency", 7}}));
     player.PlaceAt({-4, 0, -4.8f});
+    player.AimAt("DrinksMachine");
 
-    for (int attempt = 0; attempt < 3; ++attempt) player.Use("DrinksMachine", InteractionActionType::BuyEnergyDrink);
+    const auto cash = [] { return Manager().GetPlayerCurrencyValue(PlayerCurrencyType::Premium); };
+    game.Tap("InteractionButton");
+    game.RunFor(0.07s);
+    game.Tap("InteractionButton");
+    EXPECT_EQ(cash(), 4) << "taps 0.1 s apart buy once";
+    for (int tap = 0; tap < 2; ++tap) {
+        game.RunFor(0.17s);
+        game.Tap("InteractionButton");
+    }
     game.RunFor(1.1s);
-    EXPECT_EQ(Manager().GetPlayerCurrencyValue(PlayerCurrencyType::Premium), 1);
+    EXPECT_EQ(cash(), 1);
+    EXPECT_EQ(TextOf("ToastText"), "You can’t afford that.");
     ASSERT_EQ(Cans().size(), 2);
 
     player.LookAt(Cans().front()->GetNode().Position() + Axis::Up * 0.1f);
@@ -62,10 +72,9 @@ TEST_F(PlayerEnergy, TheMachineSellsCansThatAreTakenOnceAndOnlyWithRoomForThem) 
     EXPECT_EQ(Cans().size(), 1);
 
     Upgrade(UpgradeType::SlotsUpgrade).ChangeUpgradeLevel(1, true);
-    const Ref<EnergyDrinkObject> last = Cans().front();
-    last->Interact(InteractionActionType::Take);
-    last->Interact(InteractionActionType::Take);
+    player.Use("EnergyDrink", InteractionActionType::Take);
     EXPECT_EQ(CarriedDrinks(), 2);
+    EXPECT_THAT(Cans(), testing::IsEmpty());
 }
 
 TEST_F(PlayerEnergy, APaidCanIsNeitherLostNorDoubledByLeavingTheGame) {

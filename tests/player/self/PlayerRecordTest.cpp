@@ -1,3 +1,4 @@
+#include "player/digging/ShovelTool.h"
 #include "support/PlayerTest.h"
 #include "support/TrophyShelf.h"
 
@@ -40,15 +41,24 @@ TEST_F(PlayerRecord, APaymentAndWhatItBoughtSurviveAKill) {
 }
 
 TEST_F(PlayerRecord, AnOddSaveLoadsAsFarAsItMakesSense) {
-    const Json record = Json::parse(R"({"PlayerTimeInGame": 2000000.0, "PlayerUpgrades": [
-        {"UpgradeType": 77, "UpgradeLevel": 1}, {"UpgradeType": 1, "UpgradeLevel": 40}]})");
-    const Json inventory{{"ItemsInInventory", std::vector(6, Json{{"ItemId", 1}})}};
+    const Json record = Json::parse(R"({"PlayerTimeInGame": 2000000.0, "PlayerToiletPaperCurrency": -4.5,
+        "PlayerUpgrades": [{"UpgradeType": 77, "UpgradeLevel": 1}, {"UpgradeType": 1, "UpgradeLevel": 40},
+        {"UpgradeType": 0, "UpgradeLevel": 26}, {"UpgradeType": 7, "UpgradeLevel": -2}]})");
+    const Json inventory{{"ItemsInInventory", std::vector(5, Json{{"ItemId", 1}})}};
     Start(Save::AfterTutorial().With("PLAYER_DATA", record).With("PLAYER_INVENTORY", inventory));
 
     EXPECT_EQ(Manager().GetPlayerCurrencyValue(Premium), 50);
+    EXPECT_EQ(Manager().GetPlayerCurrencyValue(ToiletPaper), -4.5f) << "a debt stays a debt";
     const PlayerUpgrade& shoes = Upgrade(UpgradeType::MovementRateUpgrade);
+    EXPECT_EQ(shoes.UpgradeLevel(), 40);
     EXPECT_EQ(shoes.GetCurrentUpgradeValue(), shoes.GetUpgradeData()->GetUpgradeLevelDatas().back().UpgradeValue);
-    EXPECT_FALSE(Inventory().TryAddOreToInventory(2)) << "six finds in five slots";
+    // Each of these threw once: the tool beyond its record, and an offer of the row before the first.
+    game.RunFor(0.5s);
+    const auto tools = Player().GetNode().GetComponentsInChildren<ShovelTool>();
+    ASSERT_EQ(tools.size(), 1);
+    EXPECT_EQ(tools.front()->GetToolDigPower(), ToolOfLevel(26).UpgradeValue);
+    EXPECT_EQ(Upgrade(UpgradeType::ToiletUpgrade).UpgradeLevel(), PlayerUpgrade::NotOwned);
+    EXPECT_FALSE(Inventory().TryAddOreToInventory(2)) << "five finds in five slots";
 
     const float before = Manager().GetTotalPlayerPlaytime();
     game.RunFor(3s);

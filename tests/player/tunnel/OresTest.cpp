@@ -62,17 +62,13 @@ TEST_F(Finds, WhateverTheToolAFindSticksInTheWallWhereItCanBeTaken) {
     }
 }
 
-TEST_F(Finds, ACoinPaysOnceEvenWithFullPocketsWhileAnOreStaysAndStopsNobody) {
+TEST_F(Finds, ACoinPaysEvenWithFullPocketsWhileAnOreStaysAndStopsNobody) {
     Start(WithOres({{Coin, Ahead}, {Stone, {0.3f, 1, -1}}}));
     while (Inventory().TryAddOreToInventory(Stone)) {
     }
     const float cash = Cash();
-    const Ref<OreEntity> coin = Ores().SpawnedOres().front();
     player.Use("Coin", Take);
-    const float paid = Cash() - cash;
-    coin->Interact(Take);
-    EXPECT_GT(paid, 0);
-    EXPECT_EQ(Cash(), cash + paid);
+    EXPECT_GT(Cash(), cash);
 
     player.Use("Stone", Take);
     EXPECT_TRUE(ToastSays("ui_inventory_full"));

@@ -38,8 +38,7 @@ TEST_F(WayOut, TheCoffinOpensOnceItsLidIsFreeAndItsKeyIsKeptForGood) {
     UnearthAndBreakCoffin();
     game.RunFor(3s);
     EXPECT_EQ(NodeAt("Remains").GetComponentsInChildren<Collider>().size(), 1);
-    All<CoffinObject>().at(0)->Interact(Dismantle);
-    EXPECT_EQ(Scenes::Find("DirtImpact"), nullptr);
+    EXPECT_FALSE(TestPlayer::IsOffered(Dismantle)) << "its collider is off";
 
     player.Use("WarehouseKey", Grab);
     game.Restart();
@@ -62,7 +61,7 @@ TEST_F(WayOut, TheKeyStaysInTheGraveWhenTheTerrainIsResetUnderIt) {
     }
 }
 
-TEST_F(WayOut, ThroughTheCrustIntoTheDrainAndUpTheLadderWhichWorksAgainAfterTheEnding) {
+TEST_F(WayOut, ThroughTheCrustIntoTheDrainAndUpTheLadderOnceWhileTheGameRuns) {
     StartDigging(BestTool);
     PlaceInChamber({0, -10.2f, 0});
     for (int stroke = 0; stroke < 4 && TestPlayer::Feet().y > -11; ++stroke) {
@@ -71,14 +70,16 @@ TEST_F(WayOut, ThroughTheCrustIntoTheDrainAndUpTheLadderWhichWorksAgainAfterTheE
     }
     ASSERT_NEAR(TestPlayer::Feet().y, -13.5f, 0.1f);
 
-    for (int escape = 0; escape < 2; ++escape) {
-        player.PlaceAt({0, -13.5f, 10.5f});
-        player.Use("Ladder", Use);
-        game.RunUntil([] { return Driver::CanTouch("EndingScreen/ContinueButton"); }, 10s);
-        game.RunFor(2s);
-        Click("EndingScreen/ContinueButton");
-        game.RunFor(4s);
-    }
+    player.PlaceAt({0, -13.5f, 10.5f});
+    player.Use("Ladder", Use);
+    game.RunUntil([] { return Driver::CanTouch("EndingScreen/ContinueButton"); }, 10s);
+    game.RunFor(2s);
+    Click("EndingScreen/ContinueButton");
+    game.RunFor(4s);
+
+    player.PlaceAt({0, -13.5f, 10.5f});
+    player.AimAt("Ladder");
+    EXPECT_FALSE(player.IsOffered(Use));
 }
 
 TEST_F(WayOut, TheGuardOverlooksTheHoleOnlyWhileThePlayerIsInTheDrain) {

@@ -150,7 +150,7 @@ TEST_F(Warehouse, TheTwentyFifthTalkWithTheKeeperIsAnAchievement) {
     EXPECT_THAT(shelf.unlocked, testing::ElementsAre(AchievementType::TheWorstSheCanSayIsNo));
 }
 
-TEST_F(Warehouse, TheTruckEscapesUndisturbedAndOnceMoreAfterContinue) {
+TEST_F(Warehouse, TheTruckEscapesOnceUndisturbedByTheGuard) {
     // The guard is due, and night falls, while the cut-scene hides the interface.
     Start(Wealthy(Json::object(), ShortlyBefore(22, 8)));
     const Vec3 closedDoor = NodeAt("GarageDoor").Position();
@@ -158,26 +158,26 @@ TEST_F(Warehouse, TheTruckEscapesUndisturbedAndOnceMoreAfterContinue) {
         return glm::distance(Camera::Main()->GetNode().Position(), node.Position()) < 0.01f;
     };
 
-    for (int escape = 0; escape < 2; ++escape) {
-        LeaveCellFor({18.5f, 0, -12.5f});
-        player.AimAt("Truck");
-        Prison().UpdateGuardTimeout(3);
-        player.Press(Action::Enter);
-        game.RunFor(2s);
-        EXPECT_FALSE(Shows("MainCanvas"));
-        EXPECT_EQ(NodeAt("GarageDoor").Position(), closedDoor);
-        game.RunFor(6.2s);
-        EXPECT_EQ(NodeAt("GarageDoor").Position(), closedDoor + Axis::Up * 3.0f);
-        EXPECT_TRUE(cameraIsAt(NodeAt("EscapeCameraTargetSpot")));
+    LeaveCellFor({18.5f, 0, -12.5f});
+    player.AimAt("Truck");
+    Prison().UpdateGuardTimeout(3);
+    player.Press(Action::Enter);
+    game.RunFor(2s);
+    EXPECT_FALSE(Shows("MainCanvas"));
+    EXPECT_EQ(NodeAt("GarageDoor").Position(), closedDoor);
+    game.RunFor(6.2s);
+    EXPECT_EQ(NodeAt("GarageDoor").Position(), closedDoor + Axis::Up * 3.0f);
+    EXPECT_TRUE(cameraIsAt(NodeAt("EscapeCameraTargetSpot")));
+    EXPECT_TRUE(game.Happens(IsNight, 5s)) << "the clock runs on";
 
-        game.RunUntilLoaded();
-        Click("EndingScreen/ContinueButton");
-        game.RunUntilLoaded();
-        EXPECT_TRUE(cameraIsAt(Player().GetCameraTransform()));
-        EXPECT_FALSE(Manager().HasBeenCaught());
-        player.WalkTo({1.5f, 0, -1.5f});
-    }
-    EXPECT_TRUE(game.Happens(IsNight, 20s)) << "the clock runs again";
+    game.RunUntilLoaded();
+    Click("EndingScreen/ContinueButton");
+    game.RunUntilLoaded();
+    EXPECT_TRUE(cameraIsAt(Player().GetCameraTransform()));
+    EXPECT_FALSE(Manager().HasBeenCaught());
+    LeaveCellFor({18.5f, 0, -12.5f});
+    player.AimAt("Truck");
+    EXPECT_FALSE(player.IsOffered(Action::Enter));
 }
 
 } // namespace
