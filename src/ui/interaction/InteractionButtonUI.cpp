@@ -1,5 +1,8 @@
 #include "ui/interaction/InteractionButtonUI.h"
 
+#include "ui/UIManager.h"
+#include "ui/interaction/FilledCrosshairUI.h"
+
 namespace underbunk {
 namespace {
 
@@ -68,6 +71,8 @@ void InteractionButtonUI::Update() {
 void InteractionButtonUI::OnPointerUp(const PointerEventData& eventData) {
     _isHolding = false;
     if (_interactableObject) _interactableObject->EndInteraction(false);
+    const auto crosshair = UIManager::Instance()->GetUiElementFromMainCanvasOfType<FilledCrosshairUI>();
+    if (crosshair) crosshair->UpdateCrosshairFillAmount(0);
     Button::OnPointerUp(eventData);
 }
 

@@ -6,6 +6,7 @@
 #include "player/interaction/InteractionHandler.h"
 #include "support/InterfaceFaults.h"
 #include "support/PlayerTest.h"
+#include "ui/interaction/InteractionBarUI.h"
 
 namespace underbunk {
 namespace {
@@ -114,16 +115,19 @@ TEST_F(Interaction, NoTapReachesTheWorldThroughTheBlackScreen) {
     EXPECT_THAT(crate.done, IsEmpty());
 }
 
-TEST_F(Interaction, TheRingEmptiesWhenItsObjectVanishesInMidHold) {
+TEST_F(Interaction, AHoldGoesOnWhileTheTargetIsRefreshedWithTheSameActions) {
     TestCrate& crate = PlaceCrate(Ahead, {"Actions#Dismantle"});
     player.AimAt(crate.GetNode());
-    game.FingerDown(1, Driver::PointOn("InteractionButton"));
+    const Ref<Node> button = Scenes::Find("InteractionButton");
+    game.FingerDown(1, Driver::PointOn(*button));
     game.RunFor(0.75s);
 
-    crate.GetNode().Destroy();
-    game.RunFor(0.3s);
+    Scenes::FindComponent<InteractionBarUI>()->OnInteractableObjectChanged(
+        crate.GetNode().GetComponent<IInteractable>());
+    game.RunFor(0.85s);
 
-    EXPECT_EQ(RingFill(), 0);
+    EXPECT_EQ(Scenes::Find("InteractionButton"), button);
+    EXPECT_THAT(crate.done, ElementsAre(Action::Dismantle));
 }
 
 TEST_F(Interaction, WhileBlockedNoNewTargetIsTaken) {
