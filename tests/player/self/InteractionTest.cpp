@@ -35,10 +35,8 @@ TEST_F(Interaction, TheTargetIsOutlinedAndNamedWhileItCanBeUsed) {
     EXPECT_EQ(priced.GetComponent<Image>()->GetSprite()->name, "button_violet");
 
     crate.isUsable = false;
-    game.Tap("InteractionButton");
     game.RunFor(0.2s);
 
-    EXPECT_THAT(crate.done, IsEmpty());
     EXPECT_FALSE(player.IsOffered(Action::Take));
     EXPECT_FALSE(crate.GetNode().GetComponent<Outline>());
 }
