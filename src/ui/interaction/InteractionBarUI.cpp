@@ -24,10 +24,8 @@ void InteractionBarUI::Offer(Operations& operations) {
 }
 
 void InteractionBarUI::OnEnable() {
-    InteractionHandler& handler = *Player().GetInteractionHandler();
-    handler.e_OnInteractableObjectChanged.SubscribeWhileEnabled(this, &InteractionBarUI::OnInteractableObjectChanged);
-    // The target may have changed while the interface was hidden.
-    OnInteractableObjectChanged(handler.CurrentInteractedObject());
+    Player().GetInteractionHandler()->e_OnInteractableObjectChanged.SubscribeWhileEnabled(
+        this, &InteractionBarUI::OnInteractableObjectChanged);
 }
 
 void InteractionBarUI::OnInteractableObjectChanged(Ref<IInteractable> interactableObject) {
