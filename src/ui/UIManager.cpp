@@ -32,6 +32,7 @@ Ref<Component> UIManager::FindScreen(ScreenTest isWanted, std::string_view typeN
 }
 
 void UIManager::PrepareGameForUiWindow(bool isWindowEnabled) {
+    _isUiWindowOpen = isWindowEnabled;
     PlayerInputSystem::Instance()->HandleInputs(!isWindowEnabled);
 }
 

@@ -23,6 +23,8 @@ public:
 
     Ref<Component> FindScreen(ScreenTest isWanted, std::string_view typeName) const override;
     void PrepareGameForUiWindow(bool isWindowEnabled) override;
+    /// Whether the last call above opened a window, and no call closed it since.
+    bool IsUiWindowOpen() const { return _isUiWindowOpen; }
     void HandleMainCanvas(bool isEnabled) override;
     bool IsPointBlocked(Vec2 screenPoint) const override;
 
@@ -34,6 +36,7 @@ private:
     Ref<Node> _canvasesParent;
     Ref<TutorialHandUI> _tutorialHand;
     Ref<Canvas> _mainCanvas;
+    bool _isUiWindowOpen = false;
 };
 
 } // namespace underbunk

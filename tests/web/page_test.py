@@ -39,3 +39,15 @@ class PageTest(SiteCase):
         self.open_site()
         self.wait_for_text(phone, "in einem anderen Tab")
         self.assertEqual(phone.errors(), [])
+
+    def test_the_privacy_policy_opens_in_a_tab_of_its_own(self):
+        phone = self.open_site()
+        wait_until_loaded(phone)
+        for control in ("AgeSlider", "AgePanel/OkButton", "PrivacyLink"):
+            phone.tap(control)
+
+        def opened_pages():
+            return [target["url"] for target in self.browser.call("Target.getTargets")["targetInfos"]]
+
+        phone.wait_for("the privacy policy", lambda: any(url.endswith("/pages/privacy.html") for url in opened_pages()))
+

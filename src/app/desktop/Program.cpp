@@ -51,7 +51,7 @@ GameOptions OptionsFrom(const CommandLine& line) {
     if (line.IsScripted()) {
         options.device = std::make_shared<VirtualDevice>();
     } else {
-        options.device = std::make_shared<DesktopDevice>();
+        options.device = std::make_shared<DesktopDevice>(options.contentFolder);
         options.worker = std::make_shared<ThreadWorker>();
     }
     return options;

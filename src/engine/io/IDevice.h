@@ -24,12 +24,22 @@ public:
     virtual std::string Country() = 0;
     virtual bool IsNetworkReachable() = 0;
     virtual void OpenUrl(const std::string& url) = 0;
+    /// Shows a page that ships with the game, such as "pages/privacy.html" under content/, in the browser.
+    /// False when no browser started.
+    virtual bool OpenShippedPage(const std::string& path) = 0;
 
 protected:
     /// An address may come from a server, and other kinds can start programs or scripts.
     static bool MayOpen(const std::string& url) {
         if (!IsWebAddress(url)) Log::Warning("Only web addresses are opened: " + url);
         return IsWebAddress(url);
+    }
+    /// A shipped page is named by a relative path that stays inside the content folder.
+    static bool IsShippedPage(const std::string& path) {
+        const bool isInside = !path.empty() && path.front() != '/' && path.find("..") == std::string::npos &&
+                              path.find_first_of(":\\?#%") == std::string::npos;
+        if (!isInside) Log::Warning("Not a page of the game: " + path);
+        return isInside;
     }
 };
 

@@ -17,12 +17,17 @@ struct VirtualDevice final : IDevice {
     std::string Country() override { return country; }
     bool IsNetworkReachable() override { return isNetworkReachable; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool OpenShippedPage(const std::string& path) override {
+        openedUrls.push_back(path);
+        return hasBrowser;
+    }
 
     std::int64_t millisecondsAtStart = 1'767'268'800'000; ///< Noon on 1 January 2026.
     int utcOffsetSeconds = 0;
     std::string language = "en";
     std::string country = "GB";
     bool isNetworkReachable = true;
+    bool hasBrowser = true;
     std::vector<std::string> openedUrls;
 };
 

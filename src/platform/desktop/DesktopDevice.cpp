@@ -6,12 +6,29 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <fmt/format.h>
+
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace underbunk {
+namespace {
 
-DesktopDevice::DesktopDevice() {
+std::string FileAddress(std::string_view path) {
+    std::string address = "file://";
+    for (const char each : path) {
+        const bool isPlain = std::isalnum(static_cast<unsigned char>(each)) != 0 || std::strchr("-._~/", each);
+        address += isPlain ? std::string(1, each) : fmt::format("%{:02X}", static_cast<unsigned char>(each));
+    }
+    return address;
+}
+
+} // namespace
+
+DesktopDevice::DesktopDevice(std::string contentFolder) : _contentFolder(std::move(contentFolder)) {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (locales && locales->language && std::string_view(locales->language).size() == 2) {
         _language = locales->language;
@@ -44,6 +61,14 @@ bool DesktopDevice::IsNetworkReachable() {
 
 void DesktopDevice::OpenUrl(const std::string& url) {
     if (MayOpen(url) && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+}
+
+bool DesktopDevice::OpenShippedPage(const std::string& path) {
+    if (!IsShippedPage(path)) return false;
+    const std::string address = FileAddress(_contentFolder + "/" + path);
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    Log::Warning("Cannot open " + address + ": " + SDL_GetError());
+    return false;
 }
 
 } // namespace underbunk

@@ -6,7 +6,8 @@ namespace underbunk {
 
 class DesktopDevice final : public IDevice {
 public:
-    DesktopDevice();
+    /// Shipped pages are looked for in the content folder.
+    explicit DesktopDevice(std::string contentFolder);
 
     std::int64_t MillisecondsSince1970() override;
     int UtcOffsetSeconds() override;
@@ -14,10 +15,12 @@ public:
     std::string Country() override { return _country; }
     bool IsNetworkReachable() override;
     void OpenUrl(const std::string& url) override;
+    bool OpenShippedPage(const std::string& path) override;
 
 private:
     std::string _language = "en";
     std::string _country;
+    std::string _contentFolder;
 };
 
 } // namespace underbunk

@@ -18,6 +18,8 @@ double PageMillisecondsSince1970();
 int PageUtcOffsetSeconds();
 bool PageIsOnline();
 void PageOpenUrl(const char* url);
+/// 1 when the browser opened the page, 0 when it refused.
+int PageOpenShippedPage(const char* path);
 
 /// The level is a LogLevel.
 void PageLog(int level, const char* message);

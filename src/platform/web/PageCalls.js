@@ -22,6 +22,13 @@ mergeInto(LibraryManager.library, {
     PageOpenUrl: function (url) {
         window.open(UTF8ToString(url), "_blank", "noopener");
     },
+    PageOpenShippedPage: function (path) {
+        // Without "noopener" the browser says whether it opened the page; the page is our own.
+        const page = window.open(UTF8ToString(path), "_blank");
+        if (!page) return 0;
+        page.opener = null;
+        return 1;
+    },
     PageLog: function (level, message) {
         console[["log", "warn", "error"][level]](UTF8ToString(message));
     },

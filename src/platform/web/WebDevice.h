@@ -18,6 +18,10 @@ public:
     void OpenUrl(const std::string& url) override {
         if (MayOpen(url)) PageOpenUrl(url.c_str());
     }
+    /// The site serves the pages beside the game, at the same paths.
+    bool OpenShippedPage(const std::string& path) override {
+        return IsShippedPage(path) && PageOpenShippedPage(path.c_str()) != 0;
+    }
 
 private:
     std::string _language;

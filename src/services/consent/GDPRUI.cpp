@@ -1,5 +1,6 @@
 #include "services/consent/GDPRUI.h"
 
+#include "core/ports/IToast.h"
 #include "engine/gui/controls/Button.h"
 #include "engine/gui/controls/Slider.h"
 #include "engine/gui/layout/LayoutGroup.h"
@@ -52,6 +53,7 @@ void GDPRUI::Describe(Fields& fields) {
     fields.Required("analyticsPartners", _analyticsPartners);
     fields.Required("advertisementPartners", _advertisementPartners);
     fields.Required("labels", _labels);
+    fields.Required("pageNotice", _pageNotice);
 }
 
 void GDPRUI::Offer(Operations& operations) {
@@ -62,7 +64,7 @@ void GDPRUI::Offer(Operations& operations) {
     operations.Add("OnManageDataClick", this, &GDPRUI::OnManageDataClick);
     operations.Add("OnBackClick", this, &GDPRUI::OnBackClick);
     operations.Add("OpenUrl", this, &GDPRUI::OpenUrl);
-    operations.Add("OpenUrlOfSetting", this, &GDPRUI::OpenUrlOfSetting);
+    operations.Add("OpenPageOfSetting", this, &GDPRUI::OpenPageOfSetting);
 }
 
 void GDPRUI::EnableGdprPanel(bool isSecondLaunch) {
@@ -167,6 +169,12 @@ void GDPRUI::OnSubmit() const {
     if (_selectedButton) _selectedButton->Submit();
 }
 
-void GDPRUI::OpenUrlOfSetting(const std::string& setting) { OpenUrl(Settings::Get<std::string>(setting)); }
+void GDPRUI::OpenPageOfSetting(const std::string& setting) {
+    constexpr float NoticeSeconds = 4;
+    if (Device().OpenShippedPage(Settings::Get<std::string>(setting))) return;
+    const GDPRLocalization localization{GDPRMain::GetLocalizationData(), Main().EnableDebugMessages()};
+    _pageNotice->GetComponent<IToast>()->ShowInfoPopup(localization.GetLocalizedString("gdpr_page_not_opened"),
+                                                       NoticeSeconds);
+}
 
 } // namespace underbunk

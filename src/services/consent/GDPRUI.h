@@ -63,7 +63,8 @@ private:
     void OnManageDataClick() { ShowPanel(_gdpr2Panel); }
     void OnBackClick();
     void OnSubmit() const;
-    void OpenUrlOfSetting(const std::string& setting);
+    /// Shows the shipped page that the setting names; says so when no browser opened.
+    void OpenPageOfSetting(const std::string& setting);
 
     Ref<Node> _parentPanel;
     Panel _gdpr1Panel;
@@ -78,6 +79,7 @@ private:
     Ref<Node> _analyticsPartners;
     Ref<Node> _advertisementPartners;
     std::vector<LabelText> _labels;
+    Ref<Node> _pageNotice; ///< Over the panels, where the game's own toast would be hidden.
 
     bool _analyticsConsentValue = true;
     bool _advertisementConsentValue = true;

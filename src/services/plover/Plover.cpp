@@ -216,7 +216,7 @@ void Plover::CrossPromoAdClicked(const CrossPromoData* data) {
 bool Plover::ShowGdprWindow() {
     NativeMessagesEvents::OnDialogPopUpButtonPressed().Subscribe(&Library(), [](int buttonIndex) {
         Log::Info(fmt::format("OnDialogButton Pressed: {}", buttonIndex));
-        if (buttonIndex == 0) Device().OpenUrl(PloverSettings::PrivacyPolicyURL());
+        if (buttonIndex == 0) Device().OpenShippedPage(PloverSettings::PrivacyPolicyURL());
     });
     Messages::Instance().ShowDialog("Important", PloverSettings::GDPRMessage, "Privacy Policy", "Ok");
     return true;

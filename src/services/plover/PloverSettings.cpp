@@ -10,6 +10,6 @@ std::string ProductionServerPathTemplate() { return Settings::Get<std::string>("
 
 std::string TestServerPathTemplate() { return Settings::Get<std::string>("test_content_server") + "/{0}"; }
 
-std::string PrivacyPolicyURL() { return Settings::Get<std::string>("privacy_policy_url"); }
+std::string PrivacyPolicyURL() { return Settings::Get<std::string>("privacy_policy_page"); }
 
 } // namespace underbunk::PloverSettings

@@ -113,10 +113,10 @@ void TopUi::UpdateCurrencyText(PlayerCurrencyType currencyType, bool isLowerAmou
 }
 
 void TopUi::UpdateDepthText() {
-    const int decimetres = RoundHalfToEven((Player().Position().y - PlayerObject::OriginHeight) * 10);
+    const float depth = Player().Position().y - PlayerObject::OriginHeight;
+    _depthObject->SetActive(depth < 0);
+    const int decimetres = RoundHalfToEven(depth * 10);
     if (std::exchange(_shownDecimetres, decimetres) == decimetres) return;
-    // Going by the rounded depth keeps a body that rests a hair below the floor from showing one.
-    _depthObject->SetActive(decimetres < 0);
     _depthText->SetText(fmt::format("{}m", ToText(static_cast<float>(decimetres) / 10)));
 }
 

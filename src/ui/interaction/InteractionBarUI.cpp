@@ -1,9 +1,7 @@
 #include "ui/interaction/InteractionBarUI.h"
 
-#include "core/ports/IScreens.h"
 #include "player/PlayerManager.h"
 #include "player/interaction/InteractionHandler.h"
-#include "player/ports/Screens.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,10 +24,8 @@ void InteractionBarUI::Offer(Operations& operations) {
 }
 
 void InteractionBarUI::OnEnable() {
-    InteractionHandler& handler = *Player().GetInteractionHandler();
-    handler.e_OnInteractableObjectChanged.SubscribeWhileEnabled(this, &InteractionBarUI::OnInteractableObjectChanged);
-    // The target may have changed while the interface was hidden.
-    OnInteractableObjectChanged(handler.CurrentInteractedObject());
+    Player().GetInteractionHandler()->e_OnInteractableObjectChanged.SubscribeWhileEnabled(
+        this, &InteractionBarUI::OnInteractableObjectChanged);
 }
 
 void InteractionBarUI::OnInteractableObjectChanged(Ref<IInteractable> interactableObject) {
@@ -46,31 +42,34 @@ void InteractionBarUI::ShowPopupObject(const InteractionActions& interactionActi
         DisablePopupObject();
         return;
     }
-
-    const bool keepsButtons = HasButtonsFor(interactionActions);
-    if (!keepsButtons) {
-        ClearButtons();
-        ScaleTo(1, Ease::InBounce);
-    }
-    for (const InteractionActionSO* action : interactionActions) {
-        const Ref<InteractionButtonUI> button =
-            keepsButtons ? ButtonOf(action->GetInteractionActionType()) : AddButton();
-        button->InitializeInteractionButton(*action, _currentInteractedObject, nullptr);
-    }
     _objectNameText->SetText(_currentInteractedObject->GetObjectName());
+    if (!CheckIfNeedsRefresh()) {
+        RebindButtons(interactionActions);
+        return;
+    }
+
+    ClearButtons();
+    for (const InteractionActionSO* action : interactionActions) {
+        if (action) AddButton()->InitializeInteractionButton(*action, _currentInteractedObject, nullptr);
+    }
+    ScaleTo(1, Ease::InBounce);
 }
 
 void InteractionBarUI::DisablePopupObject() {
-    if (_buttons.empty()) return;
-    // A target that is destroyed in the middle of a hold cannot empty the ring itself.
-    if (const Ref<IHoldCrosshair> crosshair = FindScreen<IHoldCrosshair>()) crosshair->UpdateCrosshairFillAmount(0);
     ClearButtons();
     ScaleTo(0, Ease::OutBounce);
 }
 
 bool InteractionBarUI::CheckIfNeedsRefresh() const {
-    return !HasButtonsFor(_currentInteractedObject ? _currentInteractedObject->GetInteractionActions()
-                                                   : InteractionActions());
+    const InteractionActions actions =
+        _currentInteractedObject ? _currentInteractedObject->GetInteractionActions() : InteractionActions();
+    if (actions.size() != _buttons.size()) return true;
+    const auto isOffered = [&actions](const Ref<InteractionButtonUI>& button) {
+        return std::ranges::any_of(actions, [&button](const InteractionActionSO* action) {
+            return action && action->GetInteractionActionType() == button->GetInteractionActionType();
+        });
+    };
+    return !std::ranges::all_of(_buttons, isOffered);
 }
 
 const InteractionActionSO* InteractionBarUI::GetDefaultInteractionAction() const {
@@ -91,11 +90,14 @@ Ref<InteractionButtonUI> InteractionBarUI::ButtonOf(InteractionActionType action
     return found == _buttons.end() ? nullptr : *found;
 }
 
-bool InteractionBarUI::HasButtonsFor(const InteractionActions& actions) const {
-    const auto hasButton = [this](const InteractionActionSO* action) {
-        return static_cast<bool>(ButtonOf(action->GetInteractionActionType()));
-    };
-    return actions.size() == _buttons.size() && std::ranges::all_of(actions, hasButton);
+void InteractionBarUI::RebindButtons(const InteractionActions& interactionActions) const {
+    // Kept buttons must act on what is looked at now: two inmates both offer to sell, at their own prices.
+    for (const Ref<InteractionButtonUI>& button : _buttons) {
+        const auto action = std::ranges::find_if(interactionActions, [&button](const InteractionActionSO* each) {
+            return each && each->GetInteractionActionType() == button->GetInteractionActionType();
+        });
+        button->InitializeInteractionButton(**action, _currentInteractedObject, nullptr);
+    }
 }
 
 Ref<InteractionButtonUI> InteractionBarUI::AddButton() {

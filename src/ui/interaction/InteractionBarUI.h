@@ -13,7 +13,8 @@ public:
     void Offer(Operations& operations) override;
 
     void OnInteractableObjectChanged(Ref<IInteractable> interactableObject);
-    /// Keeps the buttons, and so a running hold, as long as the kinds of action stay the same.
+    /// Keeps the buttons, and so a running hold, while every button's kind of action is still offered
+    /// and their number matches the target's list.
     void ShowPopupObject(const InteractionActions& interactionActions);
     void DisablePopupObject();
     /// True when the buttons do not match the target's actions.
@@ -28,7 +29,7 @@ public:
 
 private:
     void OnEnable() override;
-    bool HasButtonsFor(const InteractionActions& actions) const;
+    void RebindButtons(const InteractionActions& interactionActions) const;
     Ref<InteractionButtonUI> AddButton();
     void ClearButtons();
     void ScaleTo(float scale, Ease ease) const;

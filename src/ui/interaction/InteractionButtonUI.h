@@ -11,7 +11,6 @@
 namespace underbunk {
 
 /// One action of the interaction bar. A tap action is performed on the press, not on the release.
-/// The button acts only while its object can be used and offers the action.
 class InteractionButtonUI final : public Button {
 public:
     void Describe(Fields& fields) override;
@@ -28,7 +27,6 @@ public:
 
 private:
     void Update() override;
-    bool CanAct() const;
 
     Ref<Label> _interactionNameText;
     Ref<Image> _background;

@@ -78,9 +78,8 @@ void ItemToBuyPopupInfoScreenUI::PrepareItemPopup(Ref<SellableItemObject> sellab
 }
 
 void ItemToBuyPopupInfoScreenUI::PrepareShopDummyPopup(Ref<BaseShopDummyObject> dummyObject) const {
-    const std::string description = dummyObject ? dummyObject->GetObjectDescription() : std::string();
-    HandleVisibilityAnimation(*_shopDummyPopupObject, !description.empty());
-    if (!description.empty()) _shopDummyDecriptionText->SetText(description);
+    HandleVisibilityAnimation(*_shopDummyPopupObject, static_cast<bool>(dummyObject));
+    if (dummyObject) _shopDummyDecriptionText->SetText(dummyObject->GetObjectDescription());
 }
 
 void ItemToBuyPopupInfoScreenUI::HandleVisibilityAnimation(Node& targetPopup, bool isPopupVisible) {

@@ -46,7 +46,11 @@ void SettingsScreenUI::Start() {
 }
 
 void SettingsScreenUI::OnMenuBindPerformed() {
-    if (IsActiveAndEnabled()) HandleSettingsPanel(!_settingsPanel->IsActiveSelf());
+    if (!IsActiveAndEnabled()) return;
+    const bool isOpen = _settingsPanel->IsActiveSelf();
+    // Over another window, closing the panel would hand the controls back while that window stays.
+    if (!isOpen && UIManager::Instance()->IsUiWindowOpen()) return;
+    HandleSettingsPanel(!isOpen);
 }
 
 void SettingsScreenUI::HandleSettingsPanel(bool enablePanel) {

@@ -27,8 +27,6 @@ void TutorialInfoScreenUI::OnEnable() {
     TutorialManager::e_OnTutorialObjectiveStateChanged.SubscribeWhileEnabled(
         this, &TutorialInfoScreenUI::OnTutorialObjectiveStateChanged);
     LocalizationSystem::e_OnLanguageChanged.SubscribeWhileEnabled(this, &TutorialInfoScreenUI::OnLanguageChanged);
-    // Hiding the interface ended the wait that takes a tick away.
-    if (IsRowTicked()) InitializeTaskElements(true);
 }
 
 void TutorialInfoScreenUI::OnTutorialObjectiveStateChanged(Ref<BaseTutorialObjective> tutorialObjective,
@@ -77,7 +75,6 @@ void TutorialInfoScreenUI::UpdateTutorialDescriptionText(const std::string& newD
 }
 
 Routine TutorialInfoScreenUI::HandleMainTaskFinish() {
-    if (IsRowTicked()) co_return;
     _taskElement->SetTaskElementState(TaskElementStateType::Completed);
     co_await Seconds{TickedRowTime};
     InitializeTaskElements(true);

@@ -21,22 +21,18 @@ void AnimatedButton::Describe(Fields& fields) {
 
 void AnimatedButton::OnPointerDown(const PointerEventData& eventData) {
     Button::OnPointerDown(eventData);
-    if (IsSpringingBack() || !IsInteractable()) return;
-    _isDragging = false; // A drag that ended without a click step must not swallow this press.
-    _isSquashed = true;
+    if (_wasClicked || !IsInteractable()) return;
     TweenScale(GetNode(), _baseButtonScale * SquashedScale, ButtonStepSeconds);
 }
 
 void AnimatedButton::OnPointerUp(const PointerEventData& eventData) {
+    // The base button does not see an ignored release either.
+    if (_wasClicked || !IsInteractable()) return;
     Button::OnPointerUp(eventData);
-    const bool wasSquashed = std::exchange(_isSquashed, false);
-    if (IsSpringingBack()) return;
-
-    const bool clicks = IsInteractable() && !eventData.isCancelled;
-    if (!clicks && !wasSquashed) return;
     KillTweens(GetNode());
     Tween& springBack = TweenScale(GetNode(), _baseButtonScale, ButtonStepSeconds);
-    if (!clicks) return;
+    // A finger that never lifted (its button was hidden, or the system took the touch) clicks nothing.
+    if (eventData.isCancelled) return;
 
     _wasClicked = true;
     springBack.OnComplete(this, [this] {
@@ -44,12 +40,9 @@ void AnimatedButton::OnPointerUp(const PointerEventData& eventData) {
     });
 }
 
-bool AnimatedButton::IsSpringingBack() const { return _wasClicked && IsTweening(GetNode()); }
-
 void AnimatedButton::Click() {
     _wasClicked = false;
-    // A window that closed meanwhile takes no more clicks: two fingers must not both buy and decline.
-    if (std::exchange(_isDragging, false) || !IsActiveAndEnabled()) return;
+    if (std::exchange(_isDragging, false)) return;
     PlaySound(_soundAfterClicked);
     RaiseClick();
 }

@@ -22,7 +22,6 @@ public:
 private:
     void Awake() override { _baseButtonScale = GetNode().LocalScale(); }
 
-    bool IsSpringingBack() const;
     void Click();
 
     Ref<ScrollView> _objectScrollRect;
@@ -30,7 +29,6 @@ private:
     Vec3 _baseButtonScale{1};
     bool _wasClicked = false;
     bool _isDragging = false;
-    bool _isSquashed = false;
 };
 
 } // namespace underbunk

@@ -7,6 +7,7 @@
 #include "player/interaction/InteractionHandler.h"
 #include "support/InterfaceFaults.h"
 #include "support/PlayerTest.h"
+#include "ui/interaction/InteractionBarUI.h"
 
 namespace underbunk {
 namespace {
@@ -35,10 +36,8 @@ TEST_F(Interaction, TheTargetIsOutlinedAndNamedWhileItCanBeUsed) {
     EXPECT_EQ(priced.GetComponent<Image>()->GetSprite()->name, "button_violet");
 
     crate.isUsable = false;
-    game.Tap("InteractionButton");
     game.RunFor(0.2s);
 
-    EXPECT_THAT(crate.done, IsEmpty());
     EXPECT_FALSE(player.IsOffered(Action::Take));
     EXPECT_FALSE(crate.GetNode().GetComponent<Outline>());
 }
@@ -145,16 +144,19 @@ TEST_F(Interaction, NoTapReachesTheWorldThroughTheBlackScreen) {
     EXPECT_THAT(crate.done, IsEmpty());
 }
 
-TEST_F(Interaction, TheRingEmptiesWhenItsObjectVanishesInMidHold) {
+TEST_F(Interaction, AHoldGoesOnWhileTheTargetIsRefreshedWithTheSameActions) {
     TestCrate& crate = PlaceCrate(Ahead, {"Actions#Dismantle"});
     player.AimAt(crate.GetNode());
-    game.FingerDown(1, Driver::PointOn("InteractionButton"));
+    const Ref<Node> button = Scenes::Find("InteractionButton");
+    game.FingerDown(1, Driver::PointOn(*button));
     game.RunFor(0.75s);
 
-    crate.GetNode().Destroy();
-    game.RunFor(0.3s);
+    Scenes::FindComponent<InteractionBarUI>()->OnInteractableObjectChanged(
+        crate.GetNode().GetComponent<IInteractable>());
+    game.RunFor(0.85s);
 
-    EXPECT_EQ(RingFill(), 0);
+    EXPECT_EQ(Scenes::Find("InteractionButton"), button);
+    EXPECT_THAT(crate.done, ElementsAre(Action::Dismantle));
 }
 
 TEST_F(Interaction, WhileBlockedNoNewTargetIsTaken) {

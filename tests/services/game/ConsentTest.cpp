@@ -1,4 +1,6 @@
+#include "engine/gui/canvas/CanvasGroup.h"
 #include "engine/gui/controls/Slider.h"
+#include "engine/gui/text/Label.h"
 #include "engine/io/Content.h"
 #include "engine/io/Preferences.h"
 #include "services/consent/GDPRLocalizationDataSO.h"
@@ -57,6 +59,32 @@ TEST_F(Consent, IsAskedOnceAndNothingIsMeasuredBefore) {
     EXPECT_FALSE(IsAsking());
     EXPECT_THAT(RecordedEvents("design", "name"), ElementsAre("CV_0"));
     EXPECT_THAT(RecordedEvents("activate", "tracksForAdvertisers"), ElementsAre(true, true));
+}
+
+TEST_F(Consent, TheLinksShowTheShippedPagesOrSayInTheDevicesLanguageThatNoBrowserOpened) {
+    StartFresh("US");
+    Press("PrivacyLink");
+    Press("TermsLink");
+    ASSERT_EQ(game.device->openedUrls.size(), 2U);
+    for (const std::string& page : game.device->openedUrls) EXPECT_TRUE(Content::Exists(page)) << page;
+    EXPECT_THAT(Content::Read(game.device->openedUrls[0]), testing::HasSubstr("events.jsonl"));
+
+    game.Kill();
+    game.ForgetConsent();
+    game.Resize({844, 390});
+    game.device->hasBrowser = false;
+    game.Start();
+    for (const auto& [language, notice] : std::vector<std::pair<std::string, std::string>>{
+             {"de", "Es ließ sich kein Browser öffnen, um diese Seite zu zeigen."},
+             {"fr", "Impossible d’ouvrir un navigateur pour afficher cette page."},
+             {"es", "No se pudo abrir un navegador para mostrar esta página."},
+             {"en", "No browser could be opened to show this page."}}) {
+        game.device->language = language;
+        Press("TermsLink");
+        EXPECT_EQ(Scenes::Find("PageNoticeText")->GetComponent<Label>()->Text(), notice);
+        EXPECT_EQ(Scenes::Find("PageNoticePanel")->GetComponent<CanvasGroup>()->Alpha(), 1);
+        EXPECT_THAT(InterfaceFaults(), IsEmpty()) << language;
+    }
 }
 
 TEST_F(Consent, TheAgeOfConsentDependsOnTheCountry) {

@@ -187,7 +187,7 @@ TEST_F(NativeDialog, ARequestListensForOneButtonPress) {
         Scenes::Find("NativeMessages")->GetComponent<NativeMessagesEvents>()->OnDialogPopUpCallBack(index);
     }
 
-    EXPECT_THAT(device->openedUrls, ElementsAre(Settings::Get<std::string>("privacy_policy_url")));
+    EXPECT_THAT(device->openedUrls, ElementsAre(Settings::Get<std::string>("privacy_policy_page")));
 }
 
 } // namespace

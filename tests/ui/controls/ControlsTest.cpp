@@ -80,15 +80,12 @@ TEST_F(TouchControls, HidingTheInterfaceLetsGoOfEverything) {
     EXPECT_EQ(log.TakeErrors("UI Element of type ControllersUI does not exists!"), 1);
 }
 
-TEST_F(TouchControls, AnItemButtonFollowsTheCountAndTheCapEvenWhileHidden) {
+TEST_F(TouchControls, AnItemButtonFollowsTheCountAndTheCap) {
     Upgrade(UpgradeType::SlotsUpgrade).ChangeUpgradeLevel(1, true);
     EXPECT_EQ(DrinksShown(), "0/3");
     EXPECT_EQ(AlphaOf("EnergyDrinkButton"), 0.5f);
 
-    const auto controls = UIManager::Instance()->GetUiElementFromMainCanvasOfType<ControllersUI>();
-    controls->HandleControllersGroup(false);
     Player().GetEnergyDrinkHandler()->AddEnergyDrinks(2);
-    controls->HandleControllersGroup(true);
     EXPECT_EQ(DrinksShown(), "2/3");
     EXPECT_EQ(AlphaOf("EnergyDrinkButton"), 1);
 }

@@ -64,6 +64,11 @@ TEST_F(HeadsUpDisplay, ShowsTheDayTheTimeAndUndergroundTheDepth) {
     NodeAt("TopUi").GetComponent<TopUi>()->UpdateDepthText();
     EXPECT_TRUE(NodeAt("TopUi/Depth").IsActiveSelf());
     EXPECT_EQ(TextOf("TopUi/Depth/Value"), "-13.2m");
+
+    Player().GetNode().SetPosition({0, 0.97f, 8});
+    NodeAt("TopUi").GetComponent<TopUi>()->UpdateDepthText();
+    EXPECT_TRUE(NodeAt("TopUi/Depth").IsActiveSelf()) << "a hair below the floor is below it";
+    EXPECT_EQ(TextOf("TopUi/Depth/Value"), "0m");
 }
 
 TEST_F(HeadsUpDisplay, WarnsOfTheGuardInHisLastSecondsAndOfAnOpenHole) {

@@ -88,6 +88,23 @@ TEST_F(Menus, TheEscapeKeyOpensNothingUnseenAndBreaksNothingAtTheEnding) {
     player.Use("Carpet", InteractionActionType::RollCarpet);
 }
 
+TEST_F(Menus, TheEscapeKeyOpensNoSettingsOverAnotherWindow) {
+    game.Start(Save::AfterTutorial());
+    const std::vector<std::pair<std::string, InteractionActionType>> windows{{"Mirror", InteractionActionType::Use},
+                                                                             {"Letter", InteractionActionType::Read}};
+    for (const auto& [fixture, action] : windows) {
+        player.Use(fixture, action);
+        game.RunFor(0.3s);
+        game.PressKey("escape");
+        game.RunFor(0.5s);
+        EXPECT_FALSE(Scenes::Find("SettingsPanel")->IsActiveSelf()) << fixture;
+        game.PressKey("escape");
+        EXPECT_FALSE(HasControls()) << fixture << "'s window is still open";
+        Click("OkButton");
+        EXPECT_TRUE(HasControls());
+    }
+}
+
 TEST_F(Menus, TheEscapeKeyLeavesTheConsentQuestionOnTop) {
     game.ForgetConsent();
     game.Start();

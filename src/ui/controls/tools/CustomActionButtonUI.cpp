@@ -25,8 +25,6 @@ void CustomActionButtonUI::OnEnable() {
     Upgrade(UpgradeType::SlotsUpgrade)
         .e_OnUpgradeStateChanged.SubscribeWhileEnabled(this, &CustomActionButtonUI::RefreshButton);
     SubscribeAppropriateEvents();
-    // The count may have changed while the controls were hidden.
-    if (IsGameInitialized()) RefreshButton();
 }
 
 void CustomActionButtonUI::SubscribeAppropriateEvents() {
