@@ -1,6 +1,7 @@
 #include "player/dirt/PlayerHands.h"
 #include "player/dirt/ToiletObject.h"
 #include "player/tunnel/TunnelTest.h"
+#include "ui/InfoPopupScreenUI.h"
 
 namespace underbunk {
 namespace {
@@ -181,6 +182,21 @@ TEST_F(DiggingLoop, ThePileStopsAtTheToolsLimitAndItsRemovalCostsByItsSize) {
     Upgrade(UpgradeType::ToiletUpgrade).ChangeUpgradeLevel(0, true);
     player.Use("DirtPile", Take);
     EXPECT_EQ(Pile().CurrentDirtMoundLevel(), 9 - UpgradeValue(UpgradeType::ToiletUpgrade));
+}
+
+TEST_F(DiggingLoop, ThePileWarnsEachTimeItRisesFromNothing) {
+    StartDigging();
+    PlaceInChamber({0, -1, 0});
+    DigDown();
+    EXPECT_TRUE(ToastSays("ui_too_big_dirt_pile_warning"));
+
+    Scenes::FindComponent<InfoPopupScreenUI>()->ShowInfoPopup("", 2);
+    DigDown();
+    EXPECT_FALSE(ToastSays("ui_too_big_dirt_pile_warning"));
+
+    Pile().UpdateDirtMoundLevel(0);
+    DigDown();
+    EXPECT_TRUE(ToastSays("ui_too_big_dirt_pile_warning"));
 }
 
 TEST_F(DiggingLoop, TheToiletClogsNowAndThenButNeverEarlyInTheTutorial) {

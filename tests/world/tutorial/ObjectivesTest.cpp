@@ -3,6 +3,7 @@
 #include "support/InterfaceFaults.h"
 #include "support/Listener.h"
 #include "support/PrisonTest.h"
+#include "world/cell/ItemTableObject.h"
 #include "world/cell/PlayerCellDoors.h"
 #include "world/inmates/SellableItemObject.h"
 #include "world/tutorial/TutorialManager.h"
@@ -112,6 +113,28 @@ TEST_F(Objectives, TheCarpetMayBeRolledUpBeforeItsTurn) {
     player.Use("Carpet", Action::RollCarpet);
     player.WalkTo({-1.1f, 0, -1.7f});
     EXPECT_EQ(Step(), TutorialStep::TakeStool);
+}
+
+TEST_F(Objectives, TheTableToWalkToIsTheOneThatShinesAndTakesTheFinds) {
+    const Json pockets = Json::parse(R"({"ItemsInInventory": [{"ItemId": 0}]})");
+    for (const TutorialStep step : {TutorialStep::GoToTable, TutorialStep::LayFindsOnTable}) {
+        game.Start(At(step, TidyCell().With("PLAYER_INVENTORY", pockets)));
+        const auto outlines = Prison().GetItemTableObject()->GetNode().GetComponents<Outline>();
+        ASSERT_EQ(outlines.size(), 1U) << EnumName(step);
+        EXPECT_EQ(outlines.front()->GetColor(), Colors::Yellow);
+        game.Kill();
+    }
+
+    game.Start(At(TutorialStep::GoToTable));
+    const Vec3 atTheTrayByTheBars{1.4f, 0, -2.0f};
+    const Vec3 aStrideShortOfTheTable{-0.7f, 0, -1.7f};
+    for (const Vec3& place : {atTheTrayByTheBars, aStrideShortOfTheTable}) {
+        player.WalkTo(place);
+        game.RunFrames(2);
+        EXPECT_EQ(Step(), TutorialStep::GoToTable) << place.x;
+    }
+    player.WalkTo({-1.1f, 0, -1.7f});
+    EXPECT_EQ(Step(), TutorialStep::RollUpCarpet);
 }
 
 TEST_F(Objectives, AGuardWhoComesUnrungCountsButAnAdvertsPaperIsNoSale) {
