@@ -15,6 +15,8 @@ namespace {
 constexpr float BodyRadius = 0.33f;
 constexpr float ShaftRadius = 0.45f;
 constexpr float FarthestSight = 12;
+/// Finer than the gap between the rays of DirtAtHeights, through which a knob of dirt can slip.
+constexpr float SpineStep = 0.1f;
 
 /// Looks through finds and the player, but through nothing else.
 std::optional<Vec3> DirtAlong(const Ray& ray, float distance) {
@@ -59,12 +61,19 @@ std::optional<Vec3> DirtOnTheWayTo(Vec3 place) {
 
 bool IsKerbOnTheWayTo(Vec3 place) { return DirtAtHeights({0.14f, 0.24f}, place).has_value(); }
 
-std::optional<Vec3> DirtTouchingBody() {
+std::optional<Vec3> DirtTouchingBody(Vec3 place) {
+    const Vec3 way = Horizontal(place - TestPlayer::Feet());
+    const int steps = static_cast<int>(glm::length(way) / SpineStep);
+    const Vec3 heading = steps > 0 ? glm::normalize(way) : Vec3();
     std::optional<Vec3> deepest;
-    for (int level = 2; level <= 12; ++level) {
-        const Vec3 spine = TestPlayer::Feet() + Axis::Up * (0.15f * static_cast<float>(level));
-        for (int yaw = 0; yaw < 360; yaw += 30) {
-            KeepBetter(deepest, spine + FromEuler({0, yaw, 0}) * Axis::Forward * BodyRadius, Terrain::SignedDistance);
+    for (int step = 0; step <= steps; ++step) {
+        const Vec3 feet = TestPlayer::Feet() + heading * (SpineStep * static_cast<float>(step));
+        for (int level = 2; level <= 12; ++level) {
+            const Vec3 spine = feet + Axis::Up * (0.15f * static_cast<float>(level));
+            for (int yaw = 0; yaw < 360; yaw += 30) {
+                KeepBetter(deepest, spine + FromEuler({0, yaw, 0}) * Axis::Forward * BodyRadius,
+                           Terrain::SignedDistance);
+            }
         }
     }
     return DirtInLineWith(deepest.value());
