@@ -4,6 +4,7 @@
 #include "player/digging/DigHandler.h"
 #include "player/energy/EnergyHandler.h"
 #include "player/food/FoodHandler.h"
+#include "player/interaction/InteractionHandler.h"
 #include "support/InterfaceFaults.h"
 #include "support/PrisonTest.h"
 #include "world/cell/CarpetObject.h"
@@ -84,6 +85,23 @@ TEST_F(CellFixtures, UpgradesChangeTheCarpetAndTheToilet) {
     EXPECT_LT(Carpet().GetInteractionActionTime(Action::RollCarpet), 2.5f);
     EXPECT_FALSE(Shows("Prison/Toilet0"));
     EXPECT_TRUE(Shows("Prison/Toilet3"));
+}
+
+TEST_F(CellFixtures, EveryTileIsInReachFromWhereHeWakesAndFromTheStool) {
+    Save whole = TidyCell();
+    for (int tile = 0; tile < 4; ++tile) whole = whole.With(fmt::format("TILE_DESTROY_VALUE_{}", tile), 0);
+    game.Start(whole);
+    Carpet().HandleCarpet(true);
+    for (const Vec3& place : {NodeAt("SpawnSpot").Position(), NodeAt("Stool").Position() + Vec3(0.45f, 0, 0)}) {
+        player.PlaceAt(place);
+        for (const char* tile : {"Tile1", "Tile2", "Tile3", "Tile4"}) {
+            player.LookAt(NodeAt(tile).Position());
+            game.RunFor(0.2s);
+            EXPECT_EQ(Player().GetInteractionHandler()->CurrentInteractedObject(),
+                      NodeAt(tile).GetComponent<IInteractable>())
+                << tile << " from " << place.x << ", " << place.z;
+        }
+    }
 }
 
 TEST_F(CellFixtures, TwoPutsInOneFrameLayOutTwoDifferentFindsAndKeepThem) {
