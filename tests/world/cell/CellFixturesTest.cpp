@@ -1,5 +1,7 @@
+#include "core/localization/LocalizationSystem.h"
 #include "core/ports/IScreens.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/terrain/Terrain.h"
 #include "player/body/PlayerObject.h"
 #include "player/digging/DigHandler.h"
 #include "player/energy/EnergyHandler.h"
@@ -11,6 +13,7 @@
 #include "world/cell/ItemTableObject.h"
 #include "world/cell/LetterObject.h"
 #include "world/environment/EntitiesManager.h"
+#include "world/floor/CellTile.h"
 #include "world/ports/Screens.h"
 
 namespace underbunk {
@@ -57,18 +60,27 @@ TEST_F(CellFixtures, TheBedOffersToHideOrGiveBackTheTool) {
     EXPECT_FALSE(TestPlayer::IsOffered(Action::HideTool));
 }
 
-TEST_F(CellFixtures, TheCarpetCannotBeUnrolledOverThePlayer) {
+TEST_F(CellFixtures, TheCarpetCannotBeUnrolledOverThePlayerInTheHoleButOnceHeHasClimbedOut) {
     game.Start(TidyCell());
     player.Use("Carpet", Action::RollCarpet);
     ASSERT_TRUE(Carpet().IsOpened());
+    for (const Ref<CellTile>& tile : Scenes::MainRoot().GetComponentsInChildren<CellTile>())
+        tile->SetCellTilePunchesCount(3, true);
+    Terrain::RequestCarve({.position = {0, -1.2f, 0}, .opacity = 100, .size = 1.1f});
 
     player.PlaceAt("CarpetSpot");
+    game.RunFor(1s);
+    ASSERT_LT(TestPlayer::Feet().y, -0.5f);
     player.Use("Carpet", Action::UnrollCarpet);
     EXPECT_TRUE(Carpet().IsOpened());
+    EXPECT_EQ(TextOf("ToastText"), Localized("ui_cant_unroll_carpet_when_in_hole"));
 
-    player.WalkTo("SpawnSpot");
+    // The rope leaves him beside the hole, close enough to touch the roll.
+    player.Climb();
     player.Use("Carpet", Action::UnrollCarpet);
     EXPECT_FALSE(Carpet().IsOpened());
+    game.RunFor(0.5s);
+    EXPECT_GT(TestPlayer::Feet().y, 0); // On the carpet, not caught under it.
 }
 
 TEST_F(CellFixtures, UpgradesChangeTheCarpetAndTheToilet) {
