@@ -116,6 +116,18 @@ TEST_F(CellFixtures, EveryTileIsInReachFromWhereHeWakesAndFromTheStool) {
     }
 }
 
+TEST_F(CellFixtures, TheDoorCanBeRungAtWhereverHeLooksAtIt) {
+    game.Start(TidyCell());
+    Node& door = NodeAt("PlayerCellDoor");
+    player.PlaceAt(NodeAt("SpawnSpot").Position());
+    for (const float across : {-0.5f, 0.0f, 0.5f}) {
+        player.LookAt({across, 1.1f, door.Position().z});
+        game.RunFor(0.2s);
+        EXPECT_EQ(Player().GetInteractionHandler()->CurrentInteractedObject(), door.GetComponent<IInteractable>())
+            << across;
+    }
+}
+
 TEST_F(CellFixtures, TwoPutsInOneFrameLayOutTwoDifferentFindsAndKeepThem) {
     game.Start(TidyCell().With("GUARD_TIMEOUT", 100));
     for (const int ore : {WorthTwoAndAHalf, WorthTen}) Inventory().TryAddOreToInventory(ore);
