@@ -80,6 +80,27 @@ TEST_F(Finds, ACoinPaysEvenWithFullPocketsWhileAnOreStaysAndStopsNobody) {
     EXPECT_NEAR(TestPlayer::Feet().x, 0.3f, 0.01f);
 }
 
+TEST_F(Finds, WithFullPocketsHeDigsPastAFindThatHeCannotTake) {
+    const Vec3 feet{0, -2.4f, 0};
+    const Vec3 find = feet + Vec3(0.75f, 1.6f, 0);
+    StartDigging(0, WithOres({{Stone, find}}));
+    PlaceInChamber(feet, 1.1f);
+    while (Inventory().TryAddOreToInventory(Stone)) {
+    }
+    player.LookAt(find);
+    game.RunFor(0.2s);
+    const Vec3 behind = TestPlayer::Feet() + Vec3(1.1f, 1.5f, 0);
+    ASSERT_TRUE(IsDirtAt(behind));
+
+    player.Press(Take);
+    EXPECT_TRUE(ToastSays("ui_inventory_full"));
+    player.Dig();
+    player.Dig();
+
+    EXPECT_FALSE(IsDirtAt(behind));
+    EXPECT_EQ(Ores().SpawnedOres().front()->GetNode().Position(), find);
+}
+
 TEST_F(Finds, ASavedOreOfAnUnknownKindIsSkippedAndTheRestOutlastACatch) {
     Start(WithOres({{Stone, {0, -2, 0}}, {99, {0, -3, 0}}, {Coin, {0, -4, 0}}}));
     EXPECT_EQ(log.TakeErrors("Item data with id 99"), 1);

@@ -9,12 +9,18 @@
 #include "support/driver/TestPlayer.h"
 #include "support/driver/Wayfinding.h"
 
+#include <array>
+#include <span>
+#include <vector>
+
 namespace underbunk::Survey {
 namespace {
 
 constexpr float BodyRadius = 0.33f;
 constexpr float ShaftRadius = 0.45f;
 constexpr float FarthestSight = 12;
+/// Finer than the gap between the rays of DirtAtHeights, through which a knob of dirt can slip.
+constexpr float SpineStep = 0.1f;
 
 /// Looks through finds and the player, but through nothing else.
 std::optional<Vec3> DirtAlong(const Ray& ray, float distance) {
@@ -31,7 +37,7 @@ void KeepBetter(std::optional<Vec3>& best, std::optional<Vec3> point, Cost cost)
 float DistanceFromEyes(Vec3 point) { return glm::distance(point, Eyes()); }
 
 /// The nearest that a strip of his body meets on the way to the place.
-std::optional<Vec3> DirtAtHeights(std::initializer_list<float> heights, Vec3 place) {
+std::optional<Vec3> DirtAtHeights(std::span<const float> heights, Vec3 place) {
     const Vec3 way = Horizontal(place - TestPlayer::Feet());
     const Vec3 heading = glm::normalize(way);
     const Vec3 side = glm::cross(Axis::Up, heading);
@@ -54,17 +60,33 @@ std::optional<Vec3> DirtInLineWith(Vec3 point) {
 }
 
 std::optional<Vec3> DirtOnTheWayTo(Vec3 place) {
-    return DirtAtHeights({0.35f, 0.5f, 0.7f, 0.9f, 1.1f, 1.3f, 1.5f, 1.65f, 1.78f}, place);
+    // Close enough that a ledge left between two chambers, thinner than a hand, meets one of them.
+    static const std::vector<float> heights = [] {
+        std::vector<float> spread;
+        for (float height = 0.35f; height < 1.8f; height += 0.05f) spread.push_back(height);
+        return spread;
+    }();
+    return DirtAtHeights(heights, place);
 }
 
-bool IsKerbOnTheWayTo(Vec3 place) { return DirtAtHeights({0.14f, 0.24f}, place).has_value(); }
+bool IsKerbOnTheWayTo(Vec3 place) {
+    constexpr std::array heights{0.14f, 0.24f};
+    return DirtAtHeights(heights, place).has_value();
+}
 
-std::optional<Vec3> DirtTouchingBody() {
+std::optional<Vec3> DirtTouchingBody(Vec3 place) {
+    const Vec3 way = Horizontal(place - TestPlayer::Feet());
+    const int steps = static_cast<int>(glm::length(way) / SpineStep);
+    const Vec3 heading = steps > 0 ? glm::normalize(way) : Vec3();
     std::optional<Vec3> deepest;
-    for (int level = 2; level <= 12; ++level) {
-        const Vec3 spine = TestPlayer::Feet() + Axis::Up * (0.15f * static_cast<float>(level));
-        for (int yaw = 0; yaw < 360; yaw += 30) {
-            KeepBetter(deepest, spine + FromEuler({0, yaw, 0}) * Axis::Forward * BodyRadius, Terrain::SignedDistance);
+    for (int step = 0; step <= steps; ++step) {
+        const Vec3 feet = TestPlayer::Feet() + heading * (SpineStep * static_cast<float>(step));
+        for (int level = 2; level <= 12; ++level) {
+            const Vec3 spine = feet + Axis::Up * (0.15f * static_cast<float>(level));
+            for (int yaw = 0; yaw < 360; yaw += 30) {
+                KeepBetter(deepest, spine + FromEuler({0, yaw, 0}) * Axis::Forward * BodyRadius,
+                           Terrain::SignedDistance);
+            }
         }
     }
     return DirtInLineWith(deepest.value());

@@ -23,8 +23,8 @@ std::optional<Vec3> DirtInLineWith(Vec3 point);
 std::optional<Vec3> DirtOnTheWayTo(Vec3 place);
 /// Something low but steep, such as the rim of the pit that a find leaves.
 bool IsKerbOnTheWayTo(Vec3 place);
-/// Wherever it presses on him most, above his ankles.
-std::optional<Vec3> DirtTouchingBody();
+/// Wherever it presses on him most, above his ankles, where he stands or on the short way to the place.
+std::optional<Vec3> DirtTouchingBody(Vec3 place);
 /// Absent once the shaft is open into the drain.
 std::optional<Vec3> HighestDirtInShaft();
 /// Above the floor. He prefers low dirt, where the better finds lie.

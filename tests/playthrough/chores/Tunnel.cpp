@@ -53,7 +53,7 @@ void Approach(Thumbs& thumbs, Vec3 point) {
     try {
         thumbs.WalkTo(next);
     } catch (const std::runtime_error&) {
-        const std::optional<Vec3> wedge = Survey::DirtTouchingBody();
+        const std::optional<Vec3> wedge = Survey::DirtTouchingBody(next);
         if (!wedge || !Strike(thumbs, *wedge)) throw;
     }
 }

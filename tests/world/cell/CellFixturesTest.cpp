@@ -1,15 +1,19 @@
+#include "core/localization/LocalizationSystem.h"
 #include "core/ports/IScreens.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/terrain/Terrain.h"
 #include "player/body/PlayerObject.h"
 #include "player/digging/DigHandler.h"
 #include "player/energy/EnergyHandler.h"
 #include "player/food/FoodHandler.h"
+#include "player/interaction/InteractionHandler.h"
 #include "support/InterfaceFaults.h"
 #include "support/PrisonTest.h"
 #include "world/cell/CarpetObject.h"
 #include "world/cell/ItemTableObject.h"
 #include "world/cell/LetterObject.h"
 #include "world/environment/EntitiesManager.h"
+#include "world/floor/CellTile.h"
 #include "world/ports/Screens.h"
 
 namespace underbunk {
@@ -56,18 +60,27 @@ TEST_F(CellFixtures, TheBedOffersToHideOrGiveBackTheTool) {
     EXPECT_FALSE(TestPlayer::IsOffered(Action::HideTool));
 }
 
-TEST_F(CellFixtures, TheCarpetCannotBeUnrolledOverThePlayer) {
+TEST_F(CellFixtures, TheCarpetCannotBeUnrolledOverThePlayerInTheHoleButOnceHeHasClimbedOut) {
     game.Start(TidyCell());
     player.Use("Carpet", Action::RollCarpet);
     ASSERT_TRUE(Carpet().IsOpened());
+    for (const Ref<CellTile>& tile : Scenes::MainRoot().GetComponentsInChildren<CellTile>())
+        tile->SetCellTilePunchesCount(3, true);
+    Terrain::RequestCarve({.position = {0, -1.2f, 0}, .opacity = 100, .size = 1.1f});
 
     player.PlaceAt("CarpetSpot");
+    game.RunFor(1s);
+    ASSERT_LT(TestPlayer::Feet().y, -0.5f);
     player.Use("Carpet", Action::UnrollCarpet);
     EXPECT_TRUE(Carpet().IsOpened());
+    EXPECT_EQ(TextOf("ToastText"), Localized("ui_cant_unroll_carpet_when_in_hole"));
 
-    player.WalkTo("SpawnSpot");
+    // The rope leaves him beside the hole, close enough to touch the roll.
+    player.Climb();
     player.Use("Carpet", Action::UnrollCarpet);
     EXPECT_FALSE(Carpet().IsOpened());
+    game.RunFor(0.5s);
+    EXPECT_GT(TestPlayer::Feet().y, 0); // On the carpet, not caught under it.
 }
 
 TEST_F(CellFixtures, UpgradesChangeTheCarpetAndTheToilet) {
@@ -84,6 +97,35 @@ TEST_F(CellFixtures, UpgradesChangeTheCarpetAndTheToilet) {
     EXPECT_LT(Carpet().GetInteractionActionTime(Action::RollCarpet), 2.5f);
     EXPECT_FALSE(Shows("Prison/Toilet0"));
     EXPECT_TRUE(Shows("Prison/Toilet3"));
+}
+
+TEST_F(CellFixtures, EveryTileIsInReachFromWhereHeWakesAndFromTheStool) {
+    Save whole = TidyCell();
+    for (int tile = 0; tile < 4; ++tile) whole = whole.With(fmt::format("TILE_DESTROY_VALUE_{}", tile), 0);
+    game.Start(whole);
+    Carpet().HandleCarpet(true);
+    for (const Vec3& place : {NodeAt("SpawnSpot").Position(), NodeAt("Stool").Position() + Vec3(0.45f, 0, 0)}) {
+        player.PlaceAt(place);
+        for (const char* tile : {"Tile1", "Tile2", "Tile3", "Tile4"}) {
+            player.LookAt(NodeAt(tile).Position());
+            game.RunFor(0.2s);
+            EXPECT_EQ(Player().GetInteractionHandler()->CurrentInteractedObject(),
+                      NodeAt(tile).GetComponent<IInteractable>())
+                << tile << " from " << place.x << ", " << place.z;
+        }
+    }
+}
+
+TEST_F(CellFixtures, TheDoorCanBeRungAtWhereverHeLooksAtIt) {
+    game.Start(TidyCell());
+    Node& door = NodeAt("PlayerCellDoor");
+    player.PlaceAt(NodeAt("SpawnSpot").Position());
+    for (const float across : {-0.5f, 0.0f, 0.5f}) {
+        player.LookAt({across, 1.1f, door.Position().z});
+        game.RunFor(0.2s);
+        EXPECT_EQ(Player().GetInteractionHandler()->CurrentInteractedObject(), door.GetComponent<IInteractable>())
+            << across;
+    }
 }
 
 TEST_F(CellFixtures, TwoPutsInOneFrameLayOutTwoDifferentFindsAndKeepThem) {
