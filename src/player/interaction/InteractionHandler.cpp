@@ -34,7 +34,7 @@ void InteractionHandler::SetCurrentInteractedObject(Ref<IInteractable> interacta
 }
 
 void InteractionHandler::TriggerDefaultAction(Ref<IInteractable> interactedObject) {
-    if (interactedObject != _currentInteractedObject || !IfUsable(interactedObject)) return;
+    if (interactedObject != _currentInteractedObject) return;
     if (const auto action = DefaultAction(interactedObject->GetInteractionActions(), InteractionActionInputType::Tap)) {
         interactedObject->Interact(*action);
     }

@@ -41,17 +41,12 @@ void InteractionButtonUI::InitializeInteractionButton(const InteractionActionSO&
     _holdHint->SetActive(_isHoldClick);
 }
 
-bool InteractionButtonUI::CanAct() const {
-    return _interactableObject && _interactableObject->CanBeInteracted() &&
-           FindAction(_interactableObject->GetInteractionActions(), _interactionActionType);
-}
-
 void InteractionButtonUI::OnButtonClicked() {
-    if (CanAct()) _interactableObject->Interact(_interactionActionType);
+    if (_interactableObject) _interactableObject->Interact(_interactionActionType);
 }
 
 void InteractionButtonUI::OnPointerDown(const PointerEventData& eventData) {
-    if (!CanAct() || _interactableObject->IsInteractionDelayLive()) return;
+    if (!_interactableObject || _interactableObject->IsInteractionDelayLive()) return;
 
     _isHolding = true;
     if (!_isHoldClick) {
@@ -62,7 +57,8 @@ void InteractionButtonUI::OnPointerDown(const PointerEventData& eventData) {
 }
 
 void InteractionButtonUI::Update() {
-    if (_isHolding && _isHoldClick && CanAct()) _interactableObject->HandleLongInteraction(_interactionActionType);
+    if (_isHolding && _isHoldClick && _interactableObject)
+        _interactableObject->HandleLongInteraction(_interactionActionType);
 }
 
 void InteractionButtonUI::OnPointerUp(const PointerEventData& eventData) {

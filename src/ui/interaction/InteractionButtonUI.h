@@ -11,7 +11,7 @@
 namespace underbunk {
 
 /// One action of the interaction bar. A tap action is performed on the press, not on the release.
-/// The button acts only while its object can be used and offers the action.
+/// A button whose object is gone does nothing until the bar lets it go.
 class InteractionButtonUI final : public Button {
 public:
     void Describe(Fields& fields) override;
@@ -28,7 +28,6 @@ public:
 
 private:
     void Update() override;
-    bool CanAct() const;
 
     Ref<Label> _interactionNameText;
     Ref<Image> _background;
