@@ -1,6 +1,5 @@
 #include "player/interaction/InteractionHandler.h"
 
-#include "core/startup/GameManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Outline.h"
 
@@ -46,8 +45,6 @@ void InteractionHandler::SendInteractionEvent(Ref<IInteractable> interactableObj
 }
 
 void InteractionHandler::Update() {
-    // Objects ask the tutorial and the prison whether they can be used, and those start later.
-    if (!IsGameInitialized()) return;
     if (!_isInteractionBlocked) LookForTarget();
     RevalidateTarget();
 }
