@@ -1,6 +1,5 @@
 #include "player/interaction/InteractionHandler.h"
 
-#include "core/startup/GameManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Outline.h"
 
@@ -34,7 +33,7 @@ void InteractionHandler::SetCurrentInteractedObject(Ref<IInteractable> interacta
 }
 
 void InteractionHandler::TriggerDefaultAction(Ref<IInteractable> interactedObject) {
-    if (interactedObject != _currentInteractedObject || !IfUsable(interactedObject)) return;
+    if (interactedObject != _currentInteractedObject) return;
     if (const auto action = DefaultAction(interactedObject->GetInteractionActions(), InteractionActionInputType::Tap)) {
         interactedObject->Interact(*action);
     }
@@ -46,8 +45,6 @@ void InteractionHandler::SendInteractionEvent(Ref<IInteractable> interactableObj
 }
 
 void InteractionHandler::Update() {
-    // Objects ask the tutorial and the prison whether they can be used, and those start later.
-    if (!IsGameInitialized()) return;
     if (!_isInteractionBlocked) LookForTarget();
     RevalidateTarget();
 }

@@ -80,9 +80,7 @@ const InteractionActionSO* InteractionBarUI::GetDefaultInteractionAction() const
 
 void InteractionBarUI::OnInteractionBarClicked() {
     const InteractionActionSO* action = GetDefaultInteractionAction();
-    if (action && _currentInteractedObject->CanBeInteracted()) {
-        _currentInteractedObject->Interact(action->GetInteractionActionType());
-    }
+    if (action) _currentInteractedObject->Interact(action->GetInteractionActionType());
 }
 
 Ref<InteractionButtonUI> InteractionBarUI::ButtonOf(InteractionActionType action) const {

@@ -11,6 +11,7 @@
 namespace underbunk {
 
 /// One action of the interaction bar. A tap action is performed on the press, not on the release.
+/// A button whose object is gone does nothing until the bar lets it go.
 class InteractionButtonUI final : public Button {
 public:
     void Describe(Fields& fields) override;

@@ -34,12 +34,30 @@ TEST_F(Interaction, TheTargetIsOutlinedAndNamedWhileItCanBeUsed) {
     Node& priced = NodeAt("InteractionButtons").Child(3);
     EXPECT_EQ(priced.Find("Caption")->GetComponent<Label>()->Text(), "Buy a can <sprite index=1> 3");
     EXPECT_EQ(priced.GetComponent<Image>()->GetSprite()->name, "button_violet");
+}
 
-    crate.isUsable = false;
-    game.RunFor(0.2s);
+TEST_F(Interaction, ATargetThatCanNoLongerBeUsedServesUntilItIsJudgedAgain) {
+    const std::vector<std::function<void()>> taps{
+        [this] { game.Tap("InteractionButton"); },
+        [this] { game.TapAt(OnScreen(Ahead)); },
+        [] { Scenes::FindComponent<InteractionBarUI>()->OnInteractionBarClicked(); },
+    };
+    for (const auto& tap : taps) {
+        TestCrate& crate = PlaceCrate(Ahead, {"Actions#Take"});
+        player.AimAt(crate.GetNode());
 
-    EXPECT_FALSE(player.IsOffered(Action::Take));
-    EXPECT_FALSE(crate.GetNode().GetComponent<Outline>());
+        crate.isUsable = false;
+        tap();
+        EXPECT_THAT(crate.done, ElementsAre(Action::Take));
+
+        game.RunFor(0.2s);
+        game.TapAt(OnScreen(Ahead));
+        EXPECT_THAT(crate.done, ElementsAre(Action::Take));
+        EXPECT_FALSE(player.IsOffered(Action::Take));
+        EXPECT_FALSE(crate.GetNode().GetComponent<Outline>());
+        crate.GetNode().Destroy();
+        game.RunFor(0.1s);
+    }
 }
 
 TEST_F(Interaction, ButtonsFollowTheGazeToAnObjectWithTheSameActions) {
@@ -157,6 +175,22 @@ TEST_F(Interaction, AHoldGoesOnWhileTheTargetIsRefreshedWithTheSameActions) {
 
     EXPECT_EQ(Scenes::Find("InteractionButton"), button);
     EXPECT_THAT(crate.done, ElementsAre(Action::Dismantle));
+}
+
+TEST_F(Interaction, AButtonWhoseObjectVanishedLeavesItAloneAndEmptiesTheRing) {
+    TestCrate& crate = PlaceCrate(Ahead, {"Actions#Dismantle", "Actions#Take"});
+    player.AimAt(crate.GetNode());
+    const Vec2 take = Driver::PointOn(NodeAt("InteractionButtons").Child(2));
+    game.FingerDown(1, Driver::PointOn("InteractionButton"));
+    game.RunFor(0.75s);
+
+    // The bar learns of it only at the next re-validation.
+    crate.GetNode().Destroy();
+    game.RunFor(0.02s);
+    game.TapAt(take);
+    game.RunFor(0.3s);
+
+    EXPECT_EQ(RingFill(), 0);
 }
 
 TEST_F(Interaction, WhileBlockedNoNewTargetIsTaken) {

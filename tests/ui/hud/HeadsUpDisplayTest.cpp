@@ -82,6 +82,7 @@ TEST_F(HeadsUpDisplay, WarnsOfTheGuardInHisLastSecondsAndOfAnOpenHole) {
 
     player.Use("Carpet", InteractionActionType::RollCarpet);
     EXPECT_EQ(TextOf("GuardWarningText"), "The guard is coming! Hide the hole!");
+    game.RunFor(0.5s); // The rolled carpet's new buttons slide in.
     EXPECT_THAT(InterfaceFaults(), testing::IsEmpty());
 }
 
