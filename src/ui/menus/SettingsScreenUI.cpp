@@ -46,14 +46,18 @@ void SettingsScreenUI::Start() {
 }
 
 void SettingsScreenUI::OnMenuBindPerformed() {
-    if (!IsActiveAndEnabled()) return;
-    const bool isOpen = _settingsPanel->IsActiveSelf();
-    // Over another window, closing the panel would hand the controls back while that window stays.
-    if (!isOpen && UIManager::Instance()->IsUiWindowOpen()) return;
-    HandleSettingsPanel(!isOpen);
+    if (IsActiveAndEnabled()) HandleSettingsPanel(!_settingsPanel->IsActiveSelf());
+}
+
+bool SettingsScreenUI::MayOpen() const {
+    // Closing the panel hands the controls back, so it opens only where nothing else has them: not over
+    // another window, nor while the guard holds the player or the paper is being thrown.
+    return _settingsPanel->IsActiveSelf() ||
+           (!UIManager::Instance()->IsUiWindowOpen() && PlayerInputSystem::Instance()->AreInputsEnabled());
 }
 
 void SettingsScreenUI::HandleSettingsPanel(bool enablePanel) {
+    if (enablePanel && !MayOpen()) return;
     UIManager::Instance()->PrepareGameForUiWindow(enablePanel);
     // An opening that still ran would end by switching the panel on, and kill the closing.
     KillTweens(*_settingsPanel);

@@ -14,6 +14,7 @@ public:
     void Describe(Fields& fields) override;
     void Offer(Operations& operations) override;
 
+    /// Opening does nothing while another window or the game itself has taken the player's controls.
     void HandleSettingsPanel(bool enablePanel);
     void InitializeSettingsPanel();
     void UpdateQualityText();
@@ -31,6 +32,7 @@ public:
 
 private:
     void Start() override;
+    bool MayOpen() const;
     void StepQuality(int step);
 
     Ref<Node> _settingsPanel;

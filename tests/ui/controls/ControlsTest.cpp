@@ -1,3 +1,4 @@
+#include "core/ports/Tutorial.h"
 #include "engine/base/Screen.h"
 #include "engine/gui/canvas/Canvas.h"
 #include "engine/gui/canvas/CanvasGroup.h"
@@ -113,6 +114,48 @@ TEST_F(TouchControls, AllAreInReachOnAPhoneWithANotch) {
     EXPECT_THAT(InterfaceFaults(), testing::IsEmpty());
     for (const char* name : {"DigButton", "RopeButton", "EnergyDrinkButton", "DynamiteButton", "GlowstickButton"}) {
         EXPECT_TRUE(game.CanTouch(name)) << name;
+    }
+}
+
+class ControlsLayout : public GameTest {
+protected:
+    static Area AreaOf(std::string_view name) { return Layout::ScreenArea(*Scenes::Find(name)); }
+    static Vec2 Units(float x, float y) { return Vec2(x, y) * Canvas::ScaleFactor(); }
+
+    /// The walk and the look that a short drag upwards from the point gives.
+    std::pair<Vec2, Vec2> DragUpFrom(Vec2 point) {
+        game.FingerDown(1, point);
+        game.FingerMove(1, point + Units(0, 100));
+        const PlayerInputSystem& input = *PlayerInputSystem::Instance();
+        std::pair<Vec2, Vec2> result{input.GetPlayerMovementInput(), input.GetPlayerRotationInput()};
+        game.FingerUp(1, point + Units(0, 100));
+        return result;
+    }
+};
+
+// The thumb walks from the lower left, where the stick rests; a drag that starts anywhere else looks, even
+// just under the task or at the right edge, where a right thumb turns.
+TEST_F(ControlsLayout, ADragWalksFromTheLowerLeftAndLooksFromEverywhereElse) {
+    for (const Vec2& screen : {Vec2(844, 390), Vec2(1280, 720), Vec2(2560, 1600)}) {
+        game.Resize(screen);
+        game.Start(Save().With("TUT_STATE", static_cast<int>(TutorialStep::Move)));
+        game.RunFor(0.5s);
+        const Area task = AreaOf("TaskPanel");
+        const Area dig = AreaOf("DigButton");
+        const Vec2 besideTheStick{AreaOf("Stick").max.x + Units(40, 0).x, AreaOf("Stick").Center().y};
+
+        const auto [walk, noLook] = DragUpFrom(besideTheStick);
+        EXPECT_GT(walk.y, 0.5f) << screen.x;
+        EXPECT_EQ(noLook, Vec2()) << screen.x;
+        for (const Vec2& start : {Vec2(task.Center().x, task.min.y - Units(0, 40).y),
+                                  Vec2(dig.Center().x, dig.max.y + Units(0, 60).y), screen * Vec2(0.97f, 0.5f)}) {
+            const auto [noWalk, look] = DragUpFrom(start);
+            EXPECT_EQ(noWalk, Vec2()) << screen.x << " from " << start.x << ", " << start.y;
+            EXPECT_GT(look.y, 0) << screen.x << " from " << start.x << ", " << start.y;
+        }
+        EXPECT_EQ(AreaOf("MoveHint/Hint/Zone"), AreaOf("MoveArea")) << "the hint shows where the thumb walks";
+        EXPECT_THAT(InterfaceFaults(), testing::IsEmpty()) << screen.x;
+        game.Kill();
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/gui/text/Label.h"
 #include "engine/scene/Scenes.h"
 #include "player/PlayerManager.h"
+#include "player/body/PaperObject.h"
+#include "player/body/PlayerObject.h"
 #include "player/input/PlayerInputSystem.h"
 #include "player/ports/Screens.h"
 #include "support/GameTest.h"
@@ -103,6 +105,19 @@ TEST_F(Menus, TheEscapeKeyOpensNoSettingsOverAnotherWindow) {
         Click("OkButton");
         EXPECT_TRUE(HasControls());
     }
+}
+
+TEST_F(Menus, TheEscapeKeyWaitsForThePaperToBeThrown) {
+    game.Start(Save::AfterTutorial());
+    Player().GetPaperObject()->PlayPaperAnimation(nullptr, Player().Position() + Vec3(0, 0, 1), 2);
+    game.PressKey("escape");
+    game.RunFor(0.3s);
+    EXPECT_FALSE(Scenes::Find("SettingsPanel")->IsActiveSelf());
+
+    game.RunFor(3s);
+    ASSERT_TRUE(HasControls());
+    game.PressKey("escape");
+    EXPECT_TRUE(Scenes::Find("SettingsPanel")->IsActiveSelf());
 }
 
 TEST_F(Menus, TheEscapeKeyLeavesTheConsentQuestionOnTop) {

@@ -209,6 +209,30 @@ TEST_F(GuardVisit, AChaseThatIsCalledOffGivesTheControlsBack) {
     EXPECT_FALSE(WasCaught());
 }
 
+TEST_F(GuardVisit, NeitherTheEscapeKeyNorTheSettingsButtonFreeThePlayerHeHolds) {
+    game.Start(TidyCell().With("GUARD_TIMEOUT", 6));
+    player.PlaceAt(InTheHall);
+    RunUntilBusted();
+    Refuse();
+    const auto pressEscapeTwice = [this] {
+        game.PressKey("escape");
+        game.RunFor(0.2s);
+        const bool opened = Shows("SettingsPanel");
+        game.PressKey("escape");
+        return opened;
+    };
+
+    EXPECT_FALSE(pressEscapeTwice());
+    Click("SettingsButton");
+    EXPECT_FALSE(Shows("SettingsPanel"));
+    ASSERT_FALSE(WasCaught()) << "he is still running";
+    EXPECT_FALSE(HasControls());
+
+    game.RunUntil(WasCaught, 20s);
+    EXPECT_FALSE(pressEscapeTwice()) << "knocked down";
+    EXPECT_FALSE(HasControls());
+}
+
 TEST_F(GuardVisit, TheBribeIsForgottenWhenTheVisitEndsOtherwise) {
     game.Start(ShortlyBefore(20, 8).With("GUARD_TIMEOUT", 1).With("DIRT_MOUND_LEVEL", 1));
     RunUntilBusted();
