@@ -1,5 +1,7 @@
 #include "core/audio/AudioManager.h"
+#include "core/utils/Utils.h"
 #include "engine/base/Application.h"
+#include "engine/gui/canvas/Canvas.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/terrain/Terrain.h"
 #include "player/body/PaperObject.h"
@@ -27,7 +29,9 @@ protected:
 TEST_F(PlayerBody, WalksFasterInBetterShoesAndNotAtAllWithoutControls) {
     Start();
     const float plainSpeed = SpeedWhileHolding("d");
-    EXPECT_GT(plainSpeed, 2);
+    // Slow enough that a short press stops him at the edge of the hole in a cell three metres across.
+    EXPECT_GT(plainSpeed, 1.2);
+    EXPECT_LT(plainSpeed, 2);
     EXPECT_TRUE(AudioManager::Instance()->IsSoundPlaying(SoundType::Walk1));
 
     Upgrade(UpgradeType::MovementRateUpgrade).ChangeUpgradeLevel(2, true);
@@ -54,6 +58,26 @@ TEST_F(PlayerBody, NoSwipeTurnsTheHeadOver) {
 
     game.Restart();
     EXPECT_EQ(Controls().RotationInputSensitivity(), 100);
+}
+
+TEST_F(PlayerBody, ADragTurnsHimAsFarAcrossAsUpOnEveryScreen) {
+    // A hundred canvas units at the default sensitivity: 100 / 100 x 25 x 25 x the fixed step, in degrees.
+    constexpr float Degrees = 12.5f;
+    Start();
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(844, 390), Vec2(2560, 1600)}) {
+        game.Resize(size);
+        player.PlaceAt("SpawnSpot");
+        Player().ResetPlayerHead();
+        const Vec2 from = size * Vec2(0.7f, 0.45f);
+        const float swipe = 100 * Canvas::ScaleFactor();
+        const float yaw = Player().GetNode().EulerAngles().y;
+        game.Drag(from, from + Vec2(swipe, 0), 0.3s);
+        EXPECT_NEAR(Utils::GetEuler360Rotation(Player().GetNode().EulerAngles().y - yaw), Degrees, 0.01) << size.x;
+
+        game.Drag(from, from + Vec2(0, swipe), 0.3s);
+        const float pitch = Utils::GetEuler360Rotation(Player().GetCameraTransform().LocalEulerAngles().x);
+        EXPECT_NEAR(pitch, -Degrees, 0.01) << size.x;
+    }
 }
 
 TEST_F(PlayerBody, DropsIntoAShaftAndClimbsOutOnARopeThatLiftsNoHigherThanTheFloor) {
