@@ -2,7 +2,9 @@
 #include "core/utils/Utils.h"
 #include "engine/base/Application.h"
 #include "engine/gui/canvas/Canvas.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/terrain/Terrain.h"
 #include "player/body/PaperObject.h"
 #include "player/body/PathfindingArrowHandler.h"
@@ -77,6 +79,35 @@ TEST_F(PlayerBody, ADragTurnsHimAsFarAcrossAsUpOnEveryScreen) {
         game.Drag(from, from + Vec2(0, swipe), 0.3s);
         const float pitch = Utils::GetEuler360Rotation(Player().GetCameraTransform().LocalEulerAngles().x);
         EXPECT_NEAR(pitch, -Degrees, 0.01) << size.x;
+    }
+}
+
+TEST_F(PlayerBody, TheViewStopsWellShortOfAWallAndNeverSeesHisOwnBody) {
+    Start();
+    const auto firstHit = [](float distance) {
+        const Node& view = Camera::Main()->GetNode();
+        return Physics::Raycast({view.Position(), view.Forward()}, distance);
+    };
+    // The window wall, a side wall, and a corner that he slides along into.
+    for (const float yaw : {0.0f, 90.0f, 45.0f}) {
+        player.PlaceAt(NodeAt("SpawnSpot").Position(), yaw);
+        game.KeyDown("w");
+        game.RunFor(4s);
+        game.KeyUp("w");
+        game.RunFrames(1);
+        const std::optional<RaycastHit> wall = firstHit(5);
+        ASSERT_TRUE(wall) << yaw;
+        EXPECT_GT(wall->distance, 0.38f) << yaw;
+    }
+
+    // The view sits behind his eyes; looking down, it must not come out of his head, or a tap would land on it.
+    player.PlaceAt("SpawnSpot");
+    for (const float rise : {-100.0f, -200.0f, -400.0f}) {
+        game.Drag({640, 500}, {640, 500 + rise}, 0s);
+        game.RunFrames(1);
+        const std::optional<RaycastHit> floor = firstHit(5);
+        ASSERT_TRUE(floor) << rise;
+        EXPECT_NE(floor->node.Get(), &Player().GetNode()) << rise;
     }
 }
 
