@@ -47,5 +47,18 @@ TEST_F(Cameras, TheHighestActiveVirtualCameraLeadsAndAShakeSparesTheAim) {
     EXPECT_LT(errorOf(*rig.Find("Aim")), 1e-5f);
 }
 
+TEST_F(Cameras, AVirtualCameraKeepsItsOffsetInTheAxesOfWhatItFollows) {
+    Node& rig = Build(R"({"name": "Rig", "children": [
+        {"name": "Main", "components": {"Camera": {}}},
+        {"name": "Eyes", "position": [1, 1.6, 0], "rotation": [30, 90, 0]},
+        {"name": "View", "components": {"VirtualCamera": {"follow": "Eyes", "lookAt": "Eyes", "followOffset": [0, 0, -0.2]}}}]})");
+    const Node& eyes = *rig.Find("Eyes");
+    RunFrames(1);
+
+    const Node& main = *rig.Find("Main");
+    EXPECT_LT(distance(main.Position(), eyes.Position() - eyes.Forward() * 0.2f), 1e-5f);
+    EXPECT_LT(distance(main.Forward(), eyes.Forward()), 1e-5f) << "so that the eyes stay under the crosshair";
+}
+
 } // namespace
 } // namespace underbunk

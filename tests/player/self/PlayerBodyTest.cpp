@@ -1,6 +1,10 @@
 #include "core/audio/AudioManager.h"
+#include "core/utils/Utils.h"
 #include "engine/base/Application.h"
+#include "engine/gui/canvas/Canvas.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/terrain/Terrain.h"
 #include "player/body/PaperObject.h"
 #include "player/body/PathfindingArrowHandler.h"
@@ -27,7 +31,9 @@ protected:
 TEST_F(PlayerBody, WalksFasterInBetterShoesAndNotAtAllWithoutControls) {
     Start();
     const float plainSpeed = SpeedWhileHolding("d");
-    EXPECT_GT(plainSpeed, 2);
+    // Slow enough that a short press stops him at the edge of the hole in a cell three metres across.
+    EXPECT_GT(plainSpeed, 1.2);
+    EXPECT_LT(plainSpeed, 2);
     EXPECT_TRUE(AudioManager::Instance()->IsSoundPlaying(SoundType::Walk1));
 
     Upgrade(UpgradeType::MovementRateUpgrade).ChangeUpgradeLevel(2, true);
@@ -54,6 +60,55 @@ TEST_F(PlayerBody, NoSwipeTurnsTheHeadOver) {
 
     game.Restart();
     EXPECT_EQ(Controls().RotationInputSensitivity(), 100);
+}
+
+TEST_F(PlayerBody, ADragTurnsHimAsFarAcrossAsUpOnEveryScreen) {
+    // A hundred canvas units at the default sensitivity: 100 / 100 x 25 x 25 x the fixed step, in degrees.
+    constexpr float Degrees = 12.5f;
+    Start();
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(844, 390), Vec2(2560, 1600)}) {
+        game.Resize(size);
+        player.PlaceAt("SpawnSpot");
+        Player().ResetPlayerHead();
+        const Vec2 from = size * Vec2(0.7f, 0.45f);
+        const float swipe = 100 * Canvas::ScaleFactor();
+        const float yaw = Player().GetNode().EulerAngles().y;
+        game.Drag(from, from + Vec2(swipe, 0), 0.3s);
+        EXPECT_NEAR(Utils::GetEuler360Rotation(Player().GetNode().EulerAngles().y - yaw), Degrees, 0.01) << size.x;
+
+        game.Drag(from, from + Vec2(0, swipe), 0.3s);
+        const float pitch = Utils::GetEuler360Rotation(Player().GetCameraTransform().LocalEulerAngles().x);
+        EXPECT_NEAR(pitch, -Degrees, 0.01) << size.x;
+    }
+}
+
+TEST_F(PlayerBody, TheViewStopsWellShortOfAWallAndNeverSeesHisOwnBody) {
+    Start();
+    const auto firstHit = [](float distance) {
+        const Node& view = Camera::Main()->GetNode();
+        return Physics::Raycast({view.Position(), view.Forward()}, distance);
+    };
+    // The window wall, a side wall, and a corner that he slides along into.
+    for (const float yaw : {0.0f, 90.0f, 45.0f}) {
+        player.PlaceAt(NodeAt("SpawnSpot").Position(), yaw);
+        game.KeyDown("w");
+        game.RunFor(4s);
+        game.KeyUp("w");
+        game.RunFrames(1);
+        const std::optional<RaycastHit> wall = firstHit(5);
+        ASSERT_TRUE(wall) << yaw;
+        EXPECT_GT(wall->distance, 0.38f) << yaw;
+    }
+
+    // The view sits behind his eyes; looking down, it must not come out of his head, or a tap would land on it.
+    player.PlaceAt("SpawnSpot");
+    for (const float rise : {-100.0f, -200.0f, -400.0f}) {
+        game.Drag({640, 500}, {640, 500 + rise}, 0s);
+        game.RunFrames(1);
+        const std::optional<RaycastHit> floor = firstHit(5);
+        ASSERT_TRUE(floor) << rise;
+        EXPECT_NE(floor->node.Get(), &Player().GetNode()) << rise;
+    }
 }
 
 TEST_F(PlayerBody, DropsIntoAShaftAndClimbsOutOnARopeThatLiftsNoHigherThanTheFloor) {

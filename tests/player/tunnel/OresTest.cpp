@@ -75,7 +75,7 @@ TEST_F(Finds, ACoinPaysEvenWithFullPocketsWhileAnOreStaysAndStopsNobody) {
     EXPECT_EQ(Ores().SpawnedOres().size(), 1);
     player.PlaceAt({0.3f, 0, -1.7f});
     game.KeyDown("w");
-    game.RunFor(0.5s);
+    game.RunFor(1s);
     EXPECT_GT(TestPlayer::Feet().z, -0.5f);
     EXPECT_NEAR(TestPlayer::Feet().x, 0.3f, 0.01f);
 }

@@ -1,5 +1,7 @@
+#include "core/cameras/CameraManager.h"
 #include "core/records/ResourcesSystem.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "player/interaction/GrabHandler.h"
 #include "player/throwables/DynamiteHandler.h"
 #include "player/throwables/GlowstickHandler.h"
@@ -173,7 +175,9 @@ TEST_F(Warehouse, TheTruckEscapesOnceUndisturbedByTheGuard) {
     game.RunUntilLoaded();
     Click("EndingScreen/ContinueButton");
     game.RunUntilLoaded();
-    EXPECT_TRUE(cameraIsAt(Player().GetCameraTransform()));
+    const Ref<VirtualCamera> playerView = CameraManager::Instance()->GetCameraByType(GameCameraType::PlayerCamera);
+    EXPECT_TRUE(cameraIsAt(playerView->GetNode()));
+    EXPECT_EQ(playerView->Follow().Get(), &Player().GetCameraTransform());
     EXPECT_FALSE(Manager().HasBeenCaught());
     LeaveCellFor({18.5f, 0, -12.5f});
     player.AimAt("Truck");

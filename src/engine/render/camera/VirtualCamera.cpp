@@ -24,6 +24,7 @@ public:
 void VirtualCamera::Describe(Fields& fields) {
     fields.Optional("follow", _follow);
     fields.Optional("lookAt", _lookAt);
+    fields.Optional("followOffset", _followOffset);
     fields.Optional("priority", _priority);
 }
 
@@ -31,7 +32,7 @@ void VirtualCamera::Awake() { Engine::State<Director>(); }
 
 void VirtualCamera::Track() const {
     Node& node = GetNode();
-    if (_follow) node.SetPosition(_follow->Position());
+    if (_follow) node.SetPosition(_follow->Position() + _follow->Rotation() * _followOffset);
     if (!_lookAt) return;
     const Vec3 toTarget = _lookAt->Position() - node.Position();
     node.SetRotation(_lookAt == _follow || IsZero(toTarget) ? _lookAt->Rotation() : LookRotation(toTarget));

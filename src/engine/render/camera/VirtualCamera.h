@@ -9,7 +9,8 @@ namespace underbunk {
 
 /// A point of view. In Phase::Cameras each live one moves its node to the target that it follows and
 /// turns it to the one that it looks at (with one node for both, it takes that node's rotation). The
-/// one of the highest "priority", the last enabled among equals, then poses the main Camera.
+/// one of the highest "priority", the last enabled among equals, then poses the main Camera. A
+/// "followOffset" keeps it that far from the followed node, in that node's own axes.
 class VirtualCamera final : public Listed<VirtualCamera> {
 public:
     void Describe(Fields& fields) override;
@@ -31,6 +32,7 @@ private:
 
     Ref<Node> _follow;
     Ref<Node> _lookAt;
+    Vec3 _followOffset{};
     int _priority = 10;
 };
 
