@@ -69,8 +69,12 @@ void DigTowards(Thumbs& thumbs, Vec3 point) {
     if (!dirt || !Strike(thumbs, *dirt)) Approach(thumbs, point);
 }
 
+/// The dirt that a catch brings back closes over the finds; one that sticks out less than this he does not see.
+constexpr float DeepestVisibleFind = -0.1f;
+
 bool TakeFind(Thumbs& thumbs) {
     for (const Ref<OreEntity>& find : EntitiesManager::Instance()->GetOreHandler()->SpawnedOres()) {
+        if (Terrain::SignedDistance(find->GetNode().Position()) < DeepestVisibleFind) continue;
         if (!IsInSight(find->GetNode())) continue;
         thumbs.Use(find->GetNode(), Action::Take);
         return true;
