@@ -24,8 +24,14 @@ float DistanceTo(Vec3 point) { return glm::distance(Survey::Eyes(), point); }
 
 bool IsInShaft() { return glm::length(Horizontal(TestPlayer::Feet())) < 0.15f; }
 
+/// His neck stops short of straight down or up, and a small thing there stays out of the crosshair.
+constexpr float SteepestLook = 80;
+
 bool IsInSight(Node& object) {
-    return DistanceTo(object.Position()) < 2 * Survey::ArmsLength && Wayfinding::AimPoint(object, Survey::Eyes());
+    const Vec3 way = object.Position() - Survey::Eyes();
+    const float pitch = glm::degrees(std::asin(std::abs(glm::normalize(way).y)));
+    return DistanceTo(object.Position()) < 2 * Survey::ArmsLength && pitch < SteepestLook &&
+           Wayfinding::AimPoint(object, Survey::Eyes());
 }
 
 /// False when he could do nothing there.
@@ -63,8 +69,12 @@ void DigTowards(Thumbs& thumbs, Vec3 point) {
     if (!dirt || !Strike(thumbs, *dirt)) Approach(thumbs, point);
 }
 
+/// The dirt that a catch brings back closes over the finds; one that sticks out less than this he does not see.
+constexpr float DeepestVisibleFind = -0.1f;
+
 bool TakeFind(Thumbs& thumbs) {
     for (const Ref<OreEntity>& find : EntitiesManager::Instance()->GetOreHandler()->SpawnedOres()) {
+        if (Terrain::SignedDistance(find->GetNode().Position()) < DeepestVisibleFind) continue;
         if (!IsInSight(find->GetNode())) continue;
         thumbs.Use(find->GetNode(), Action::Take);
         return true;
