@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationSystem.h"
 #include "core/ports/IScreens.h"
 #include "core/startup/LoadingSystem.h"
+#include "core/time/GameTimeManager.h"
 #include "player/PlayerManager.h"
 #include "player/body/PlayerObject.h"
 #include "player/interaction/InteractionHandler.h"
@@ -29,14 +30,16 @@ void BehindOverlay(const std::string& text, std::function<void()> action) {
     LoadingSystem::Instance()->HandleLoad(std::move(action), text, FadeSeconds, BlackSeconds, false);
 }
 
-/// A guard who came during the cut-scene would look for his windows while the interface is hidden, and
-/// there are none to be found then.
-void SendTheGuardToHisPost() {
+/// Neither the guard nor the hour may break into the cut-scene: a guard who came would look for his windows,
+/// and a notice of the hour (dinner, lights out) for its toast, while the interface is hidden and gives none.
+void HoldThePrison() {
+    GameTimeManager::Instance()->HandleTimeBlock(true);
     Prison().GetPolicemanNpc()->ChangePolicemanState(PolicemanState::ReadyToCall);
     Prison().SetBaseGuardTimeout();
 }
 
 void ShowEnding() {
+    GameTimeManager::Instance()->HandleTimeBlock(false);
     Port<IScreens>()->HandleMainCanvas(true);
     FindScreen<IEndGameScreen>()->EnableEndGameScreen();
 }
@@ -62,7 +65,7 @@ void TruckObject::Interact(InteractionActionType action) {
 void TruckObject::HandleEscape() {
     _wasInteracted = true;
     SendAnalyticsEvent("Finished_Game");
-    SendTheGuardToHisPost();
+    HoldThePrison();
     BehindOverlay("", WhileAlive(this, [this] { PlayCutscene(); }));
 }
 

@@ -153,8 +153,8 @@ TEST_F(Warehouse, TheTwentyFifthTalkWithTheKeeperIsAnAchievement) {
 }
 
 TEST_F(Warehouse, TheTruckEscapesOnceUndisturbedByTheGuard) {
-    // The guard is due, and night falls, while the cut-scene hides the interface.
-    Start(Wealthy(Json::object(), ShortlyBefore(22, 8)));
+    // The guard is due, and the end of dinner with its notice, while the cut-scene hides the interface.
+    Start(Wealthy(Json::object(), ShortlyBefore(20, 8)));
     const Vec3 closedDoor = NodeAt("GarageDoor").Position();
     const auto cameraIsAt = [](const Node& node) {
         return glm::distance(Camera::Main()->GetNode().Position(), node.Position()) < 0.01f;
@@ -170,7 +170,9 @@ TEST_F(Warehouse, TheTruckEscapesOnceUndisturbedByTheGuard) {
     game.RunFor(6.2s);
     EXPECT_EQ(NodeAt("GarageDoor").Position(), closedDoor + Axis::Up * 3.0f);
     EXPECT_TRUE(cameraIsAt(NodeAt("EscapeCameraTargetSpot")));
-    EXPECT_TRUE(game.Happens(IsNight, 5s)) << "the clock runs on";
+    game.RunFor(5s);
+    EXPECT_TRUE(Prison().IsDinnerTime()) << "the hour waits for the ending";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty()) << "no notice looked for the hidden interface";
 
     game.RunUntilLoaded();
     Click("EndingScreen/ContinueButton");
@@ -182,6 +184,7 @@ TEST_F(Warehouse, TheTruckEscapesOnceUndisturbedByTheGuard) {
     LeaveCellFor({18.5f, 0, -12.5f});
     player.AimAt("Truck");
     EXPECT_FALSE(player.IsOffered(Action::Enter));
+    EXPECT_TRUE(game.Happens([] { return !Prison().IsDinnerTime(); }, 20s)) << "the clock runs again";
 }
 
 } // namespace
