@@ -70,7 +70,7 @@ class PlayTest(SiteCase):
     def open_the_floor(self, phone):
         player = Player(phone)
         player.walk_and_look(stick=(0, -20), swipe=(120, 0), frames=FRAMES_PER_SECOND)
-        player.walk_to(-1.1, -1.3)
+        player.walk_to(-1.1, -1.7)
         player.look_at("Carpet")
         player.await_objective("carpet")
         player.hold_in_bar("Roll up")
