@@ -1,5 +1,9 @@
 #include "engine/base/Strings.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+
 namespace underbunk {
 
 std::string_view Trim(std::string_view text) {
@@ -34,6 +38,36 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
         text.remove_prefix(at + from.size());
     }
     return result.append(text);
+}
+
+std::string PercentEncoded(std::string_view path) {
+    constexpr std::string_view Plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
+    std::string encoded;
+    for (const char byte : path) {
+        if (Plain.find(byte) != std::string_view::npos) {
+            encoded += byte;
+        } else {
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+        }
+    }
+    return encoded;
+}
+
+std::string PercentDecoded(std::string_view path) {
+    std::string decoded;
+    for (std::size_t index = 0; index < path.size(); ++index) {
+        unsigned int byte = 0;
+        const bool isEscape =
+            path[index] == '%' && index + 2 < path.size() &&
+            std::from_chars(path.data() + index + 1, path.data() + index + 3, byte, 16).ptr == path.data() + index + 3;
+        if (isEscape) {
+            decoded += static_cast<char>(byte);
+            index += 2;
+        } else {
+            decoded += path[index];
+        }
+    }
+    return decoded;
 }
 
 } // namespace underbunk

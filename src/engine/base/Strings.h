@@ -17,4 +17,12 @@ std::string ToLower(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// Every byte but letters, digits and "-._~/" as "%XX", so that a path reads as nothing but a path in an
+/// address.
+std::string PercentEncoded(std::string_view path);
+
+/// Turns each "%XX" back into its byte, as a web server does with the path of an address; a "%" that
+/// is not followed by two hex digits stays as it is.
+std::string PercentDecoded(std::string_view path);
+
 } // namespace underbunk

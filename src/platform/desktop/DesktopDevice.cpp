@@ -1,32 +1,17 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include <fmt/format.h>
-
-#include <cctype>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <utility>
 
 namespace underbunk {
-namespace {
-
-std::string FileAddress(std::string_view path) {
-    std::string address = "file://";
-    for (const char each : path) {
-        const bool isPlain = std::isalnum(static_cast<unsigned char>(each)) != 0 || std::strchr("-._~/", each);
-        address += isPlain ? std::string(1, each) : fmt::format("%{:02X}", static_cast<unsigned char>(each));
-    }
-    return address;
-}
-
-} // namespace
 
 DesktopDevice::DesktopDevice(std::string contentFolder) : _contentFolder(std::move(contentFolder)) {
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -65,7 +50,7 @@ void DesktopDevice::OpenUrl(const std::string& url) {
 
 bool DesktopDevice::OpenShippedPage(const std::string& path) {
     if (!IsShippedPage(path)) return false;
-    const std::string address = FileAddress(_contentFolder + "/" + path);
+    const std::string address = "file://" + PercentEncoded(_contentFolder + "/" + path);
     if (SDL_OpenURL(address.c_str()) == 0) return true;
     Log::Warning("Cannot open " + address + ": " + SDL_GetError());
     return false;

@@ -80,20 +80,6 @@ bool ClimbsUpwards(std::string_view filePath) {
     return std::ranges::count(Split(path, '/'), "..") > 0;
 }
 
-/// Leaves nothing that a client or a server could read as anything but a path.
-std::string PercentEncoded(std::string_view filePath) {
-    constexpr std::string_view Plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
-    std::string encoded;
-    for (const char byte : filePath) {
-        if (Plain.find(byte) != std::string_view::npos) {
-            encoded += byte;
-        } else {
-            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-        }
-    }
-    return encoded;
-}
-
 } // namespace
 
 bool Plover::Initialize(const std::string& appKey, bool debugMode) {

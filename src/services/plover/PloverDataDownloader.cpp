@@ -1,34 +1,11 @@
 #include "services/plover/PloverDataDownloader.h"
 
+#include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/io/IHttp.h"
 #include "services/plover/Logger.h"
 
-#include <charconv>
-
 namespace underbunk {
-namespace {
-
-/// What a web server does with the path of an address, so that a shipped file is found under the
-/// same name as one on a server.
-std::string PercentDecoded(std::string_view path) {
-    std::string decoded;
-    for (std::size_t index = 0; index < path.size(); ++index) {
-        unsigned int byte = 0;
-        const bool isEscape =
-            path[index] == '%' && index + 2 < path.size() &&
-            std::from_chars(path.data() + index + 1, path.data() + index + 3, byte, 16).ptr == path.data() + index + 3;
-        if (isEscape) {
-            decoded += static_cast<char>(byte);
-            index += 2;
-        } else {
-            decoded += path[index];
-        }
-    }
-    return decoded;
-}
-
-} // namespace
 
 Routine PloverDataDownloader::GetData(std::string dataId, std::string url) {
     Logger::Info("Downloading from: " + url);
