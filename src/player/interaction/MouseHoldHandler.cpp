@@ -14,8 +14,8 @@ void MouseHoldHandler::Update() {
     }
 }
 
-// Over the interface or the open sky a hold neither goes on nor ends, so that a finger that
-// strays there and comes back carries on. Another thing in the world ends it.
+// A finger that strays over the interface or the open sky does not end the hold: over the interface
+// it waits, over the sky its time runs on. Another thing in the world ends it.
 void MouseHoldHandler::HoldStep() {
     if (const Ref<Node> node = NodeUnderFinger()) {
         if (!CanFingerReachWorld()) return;
