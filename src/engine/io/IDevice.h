@@ -23,6 +23,8 @@ public:
     /// ISO 3166-1, such as "AT"; empty when unknown.
     virtual std::string Country() = 0;
     virtual bool IsNetworkReachable() = 0;
+    /// Phones and tablets; elsewhere the player also has keys.
+    virtual bool HasTouchScreen() = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     /// Shows a page that ships with the game, such as "pages/privacy.html" under content/, in the browser.
     /// False when no browser started.

@@ -16,6 +16,7 @@ struct VirtualDevice final : IDevice {
     std::string Language() override { return language; }
     std::string Country() override { return country; }
     bool IsNetworkReachable() override { return isNetworkReachable; }
+    bool HasTouchScreen() override { return hasTouchScreen; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     bool OpenShippedPage(const std::string& path) override {
         openedUrls.push_back(path);
@@ -27,6 +28,7 @@ struct VirtualDevice final : IDevice {
     std::string language = "en";
     std::string country = "GB";
     bool isNetworkReachable = true;
+    bool hasTouchScreen = false;
     bool hasBrowser = true;
     std::vector<std::string> openedUrls;
 };

@@ -14,6 +14,7 @@ public:
     std::string Language() override { return _language; }
     std::string Country() override { return _country; }
     bool IsNetworkReachable() override;
+    bool HasTouchScreen() override { return false; }
     void OpenUrl(const std::string& url) override;
     bool OpenShippedPage(const std::string& path) override;
 

@@ -17,6 +17,7 @@ void PageFetch(int id, const char* url, float timeoutSeconds, std::size_t maxByt
 double PageMillisecondsSince1970();
 int PageUtcOffsetSeconds();
 bool PageIsOnline();
+bool PageHasTouchScreen();
 void PageOpenUrl(const char* url);
 /// 1 when the browser opened the page, 0 when it refused.
 int PageOpenShippedPage(const char* path);

@@ -19,6 +19,9 @@ mergeInto(LibraryManager.library, {
     PageIsOnline: function () {
         return navigator.onLine;
     },
+    PageHasTouchScreen: function () {
+        return navigator.maxTouchPoints > 0;
+    },
     PageOpenUrl: function (url) {
         window.open(UTF8ToString(url), "_blank", "noopener");
     },

@@ -15,6 +15,7 @@ public:
     std::string Language() override { return _language; }
     std::string Country() override { return _country; }
     bool IsNetworkReachable() override { return PageIsOnline(); }
+    bool HasTouchScreen() override { return PageHasTouchScreen(); }
     void OpenUrl(const std::string& url) override {
         if (MayOpen(url)) PageOpenUrl(url.c_str());
     }

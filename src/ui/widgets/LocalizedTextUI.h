@@ -19,6 +19,8 @@ private:
     void OnEnable() override;
 
     std::string _localizationKey;
+    /// What to say instead where the player has keys, such as which of them walk.
+    std::string _keyboardLocalizationKey;
     Ref<Label> _textComponent;
 };
 

@@ -23,5 +23,17 @@ TEST_F(LocalizedText, KeepsItsOwnTextUntilTheTextsStartAndThenFollowsTheLanguage
     EXPECT_EQ(label->Text(), "Nehmen");
 }
 
+TEST_F(LocalizedText, NamesTheKeysOnlyWhereThereAreKeys) {
+    game.WriteContent("Hint.json", R"({"name": "Hint", "components": {"Label": {}, "LocalizedTextUI": {
+        "localizationKey": "hint", "keyboardLocalizationKey": "hint_keys"}}})");
+    game.WriteContent("texts/Texts.csv", "Key,English\n,English\nhint,Drag\nhint_keys,Drag or press W\n");
+    game.Launch();
+    game.RunUntilLoaded();
+    EXPECT_EQ(Template("Hint.json").Instantiate().GetComponent<Label>()->Text(), "Drag or press W");
+
+    game.device->hasTouchScreen = true;
+    EXPECT_EQ(Template("Hint.json").Instantiate().GetComponent<Label>()->Text(), "Drag");
+}
+
 } // namespace
 } // namespace underbunk
