@@ -8,6 +8,7 @@
 #include "player/ores/OreHandler.h"
 #include "playthrough/chores/Glance.h"
 #include "playthrough/chores/Survey.h"
+#include "playthrough/chores/Windows.h"
 #include "support/driver/Wayfinding.h"
 #include "world/environment/EntitiesManager.h"
 
@@ -36,7 +37,12 @@ bool IsInSight(Node& object) {
 
 /// False when he could do nothing there.
 bool Strike(Thumbs& thumbs, Vec3 dirt) {
-    if (Glance::Energy() <= 0 || DistanceTo(dirt) > Survey::ArmsLength) return false;
+    if (DistanceTo(dirt) > Survey::ArmsLength) return false;
+    // Spent, with a lump of dirt between him and the shaft, he buys his strength back.
+    if (Glance::Energy() <= 0) {
+        if (!CanKeepDigging()) return false;
+        RefillEnergy(thumbs);
+    }
     thumbs.LookAt(dirt);
     if (Player().GetDigHandler()->CanDig()) {
         thumbs.Dig();
