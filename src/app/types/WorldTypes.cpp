@@ -29,6 +29,7 @@
 #include "world/prison/PrisonBuilding.h"
 #include "world/prison/PrisonLamps.h"
 #include "world/prison/RestrictedArea.h"
+#include "world/tutorial/ObjectiveGuide.h"
 #include "world/tutorial/TutorialManager.h"
 #include "world/warehouse/CompassGuide.h"
 #include "world/warehouse/DummyFurnitureObject.h"
@@ -43,7 +44,7 @@ namespace underbunk {
 
 void AddWorldTypes() {
     // One line for each feature.
-    TypeTable::Add<TutorialManager>();
+    TypeTable::Add<TutorialManager, ObjectiveGuide>();
     TypeTable::Add<EntitiesManager, EnvironmentManager, WorldEnvironment>();
     TypeTable::Add<CellExpansion, GuardCountdown, PrisonBuilding, PrisonLamps, RestrictedArea>();
     TypeTable::Add<BedObject, CarpetObject, ItemTableObject, LetterObject, MirrorObject, PlayerCellDoors>();

@@ -164,6 +164,25 @@ TEST_F(Objectives, TheTrowelThatTheNeighbourHoldsOutIsWhatShinesForItsStep) {
     EXPECT_EQ(outlines.front()->GetColor(), Colors::Yellow);
 }
 
+TEST_F(Objectives, TheArrowLeadsNextDoorToTheTrowelThenHomeAndIsPutAwayAfter) {
+    game.Start(At(TutorialStep::BuyShovel, TidyCell()));
+    TutorialManager& tutorial = *TutorialManager::Instance();
+    tutorial.SetEnabled(false);
+    const Ref<Node> arrow = Player().GetNode().Find("GuideArrow");
+    const auto pointsAt = [&](std::string_view place) {
+        game.RunFor(2s);
+        const Vec3 way = glm::normalize(Horizontal(NodeAt(place).Position() - arrow->Position()));
+        return arrow->IsActiveSelf() && glm::dot(glm::normalize(Horizontal(arrow->Forward())), way) > 0.95f;
+    };
+    EXPECT_TRUE(pointsAt("Cell1/Offer"));
+
+    tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::ReturnToCell));
+    EXPECT_TRUE(pointsAt("CellFixtures/Carpet"));
+
+    tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::HideShovel));
+    EXPECT_FALSE(arrow->IsActiveSelf());
+}
+
 TEST_F(Objectives, AnEventCountsOnlyWhenItIsTheRightOne) {
     game.Start(TidyCell());
     auto& purchase = Begin("BuyUpgradeObjective", {{"upgradeType", "SlotsUpgrade"}});
