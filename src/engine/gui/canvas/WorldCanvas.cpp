@@ -16,7 +16,7 @@ namespace {
 constexpr float StandOutDistance = 1.5f;
 constexpr float NearestDrawnDistance = 0.25f;
 constexpr float FullSizeDistance = 2.6f;
-constexpr float HighestAboveGaze = glm::radians(17.0f);
+constexpr float HighestAboveGaze = glm::radians(9.0f);
 constexpr float DeepestSinking = glm::radians(75.0f);
 
 float ElevationOf(Vec3 direction) { return std::atan2(direction.y, glm::length(Horizontal(direction))); }
