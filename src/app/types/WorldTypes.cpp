@@ -3,6 +3,7 @@
 #include "engine/scene/TypeTable.h"
 #include "world/cell/BedObject.h"
 #include "world/cell/CarpetObject.h"
+#include "world/cell/DoorFace.h"
 #include "world/cell/ItemTableObject.h"
 #include "world/cell/LetterObject.h"
 #include "world/cell/MirrorObject.h"
@@ -47,7 +48,7 @@ void AddWorldTypes() {
     TypeTable::Add<TutorialManager, ObjectiveGuide>();
     TypeTable::Add<EntitiesManager, EnvironmentManager, WorldEnvironment>();
     TypeTable::Add<CellExpansion, GuardCountdown, PrisonBuilding, PrisonLamps, RestrictedArea>();
-    TypeTable::Add<BedObject, CarpetObject, ItemTableObject, LetterObject, MirrorObject, PlayerCellDoors>();
+    TypeTable::Add<BedObject, CarpetObject, DoorFace, ItemTableObject, LetterObject, MirrorObject, PlayerCellDoors>();
     TypeTable::Add<SpeechCloud>();
     TypeTable::Add<GuardBody, GuardInspection, GuardTrade, PolicemanNpc, ToiletPaperPackObject>();
     TypeTable::Add<CellTile, ChairObject>();

@@ -25,11 +25,14 @@ void PlayerCellDoors::Offer(Operations& operations) {
     operations.Add("HandleDoorsState", this, &PlayerCellDoors::HandleDoorsState);
 }
 
-bool PlayerCellDoors::CanBeInteracted() const {
+bool PlayerCellDoors::IsGuardAway() {
     if (!EnvironmentManager::Instance()) return false;
     const PolicemanState guard = Prison().GetPolicemanNpc()->CurrentPolicemanState();
-    const bool isGuardAway = guard == PolicemanState::ReadyToCall || guard == PolicemanState::Departured;
-    return isGuardAway && !Prison().IsDinnerTime() && Tutorial::AllowsRingingForGuard() && !_wasCalled;
+    return guard == PolicemanState::ReadyToCall || guard == PolicemanState::Departured;
+}
+
+bool PlayerCellDoors::CanBeInteracted() const {
+    return IsGuardAway() && !Prison().IsDinnerTime() && Tutorial::AllowsRingingForGuard() && !_wasCalled;
 }
 
 void PlayerCellDoors::Interact(InteractionActionType action) {

@@ -13,6 +13,8 @@ public:
     void Interact(InteractionActionType action) override;
 
     bool AreDoorsOpened() const { return _areDoorsOpened; }
+    /// Ringing can bring him only while he is neither at the door nor on his way to it.
+    static bool IsGuardAway();
     /// Swings the door. The new state holds at once, before the swing has ended.
     void HandleDoorsState(bool areDoorsOpened);
 

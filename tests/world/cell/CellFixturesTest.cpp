@@ -116,16 +116,24 @@ TEST_F(CellFixtures, EveryTileIsInReachFromWhereHeWakesAndFromTheStool) {
     }
 }
 
-TEST_F(CellFixtures, TheDoorCanBeRungAtWhereverHeLooksAtIt) {
+TEST_F(CellFixtures, TheDoorCanBeRungAtWhereverHeLooksAtItAndTheGuardBehindItBeTalkedTo) {
     game.Start(TidyCell());
     Node& door = NodeAt("PlayerCellDoor");
     player.PlaceAt(NodeAt("SpawnSpot").Position());
+    const auto target = [&] { return Player().GetInteractionHandler()->CurrentInteractedObject(); };
     for (const float across : {-0.5f, 0.0f, 0.5f}) {
         player.LookAt({across, 1.1f, door.Position().z});
         game.RunFor(0.2s);
-        EXPECT_EQ(Player().GetInteractionHandler()->CurrentInteractedObject(), door.GetComponent<IInteractable>())
-            << across;
+        EXPECT_EQ(target(), door.GetComponent<IInteractable>()) << across;
     }
+
+    RingForGuard();
+    Node& guard = NodeAt("Guard");
+    // From two metres into the cell, the look at his hands crosses the door below its crossbar.
+    player.PlaceAt(Horizontal(guard.Position()) + Axis::Forward * 2.0f);
+    player.LookAt(guard.Position() + Axis::Up * 0.6f);
+    game.RunFor(0.2s);
+    EXPECT_EQ(target(), guard.GetComponent<IInteractable>());
 }
 
 TEST_F(CellFixtures, TwoPutsInOneFrameLayOutTwoDifferentFindsAndKeepThem) {
