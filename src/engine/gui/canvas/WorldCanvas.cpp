@@ -17,9 +17,20 @@ constexpr float StandOutDistance = 1.5f;
 constexpr float NearestDrawnDistance = 0.25f;
 constexpr float FullSizeDistance = 2.6f;
 constexpr float HighestAboveGaze = glm::radians(9.0f);
+constexpr float WidestBesideGaze = glm::radians(12.0f);
 constexpr float DeepestSinking = glm::radians(75.0f);
 
 float ElevationOf(Vec3 direction) { return std::atan2(direction.y, glm::length(Horizontal(direction))); }
+
+/// The line of sight, swung toward the gaze so that it lies no further beside it than the limit.
+Vec3 SwungIntoView(Vec3 lineOfSight, Vec3 gaze) {
+    const Vec3 across = Horizontal(lineOfSight);
+    const Vec3 ahead = Horizontal(gaze);
+    if (glm::dot(across, ahead) <= 0) return lineOfSight;
+    const float beside = std::atan2(glm::dot(glm::cross(ahead, across), Axis::Up), glm::dot(ahead, across));
+    const float excess = std::abs(beside) - WidestBesideGaze;
+    return excess <= 0 ? lineOfSight : glm::angleAxis(-std::copysign(excess, beside), Axis::Up) * lineOfSight;
+}
 
 /// The line of sight, turned down to where the viewer sees it, if he faces that way at all.
 Vec3 SunkIntoView(Vec3 lineOfSight, Vec3 gaze) {
@@ -51,7 +62,8 @@ std::optional<Mat4> WorldCanvas::ToWorld(const Pose& viewer) const {
     float metresPerUnit = 1 / _unitsPerMetre;
     if (_staysLegible && distance > NearestDrawnDistance) {
         const float drawnDistance = std::max(distance - StandOutDistance, NearestDrawnDistance);
-        lineOfSight = SunkIntoView(lineOfSight, viewer.rotation * Axis::Forward) * (drawnDistance / distance);
+        const Vec3 gaze = viewer.rotation * Axis::Forward;
+        lineOfSight = SunkIntoView(SwungIntoView(lineOfSight, gaze), gaze) * (drawnDistance / distance);
         metresPerUnit *= drawnDistance / std::max(distance, FullSizeDistance);
     }
 

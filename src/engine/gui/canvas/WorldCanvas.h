@@ -23,7 +23,7 @@ private:
     float _visibleDistance = 20;
     bool _facesCamera = false;
     /// For speech. It shows in front of what stands close before it, stops growing as the viewer comes
-    /// near, and sinks rather than leave the top of his view.
+    /// near, and keeps to the middle of his view rather than go up or aside, where the counters are.
     bool _staysLegible = false;
 };
 
