@@ -81,7 +81,7 @@ std::optional<Vec3> DirtTouchingBody(Vec3 place) {
     std::optional<Vec3> deepest;
     for (int step = 0; step <= steps; ++step) {
         const Vec3 feet = TestPlayer::Feet() + heading * (SpineStep * static_cast<float>(step));
-        for (int level = 2; level <= 12; ++level) {
+        for (int level = 0; level <= 12; ++level) {
             const Vec3 spine = feet + Axis::Up * (0.15f * static_cast<float>(level));
             for (int yaw = 0; yaw < 360; yaw += 30) {
                 KeepBetter(deepest, spine + FromEuler({0, yaw, 0}) * Axis::Forward * BodyRadius,

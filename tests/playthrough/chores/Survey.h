@@ -23,7 +23,8 @@ std::optional<Vec3> DirtInLineWith(Vec3 point);
 std::optional<Vec3> DirtOnTheWayTo(Vec3 place);
 /// Something low but steep, such as the rim of the pit that a find leaves.
 bool IsKerbOnTheWayTo(Vec3 place);
-/// Wherever it presses on him most, above his ankles, where he stands or on the short way to the place.
+/// Wherever it presses on him most, from his soles up, where he stands or on the short way to the place: a
+/// groove narrower than his feet holds him as fast as a wall.
 std::optional<Vec3> DirtTouchingBody(Vec3 place);
 /// Absent once the shaft is open into the drain.
 std::optional<Vec3> HighestDirtInShaft();
