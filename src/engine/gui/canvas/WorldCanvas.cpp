@@ -18,18 +18,21 @@ constexpr float NearestDrawnDistance = 0.25f;
 constexpr float FullSizeDistance = 2.6f;
 constexpr float HighestAboveGaze = glm::radians(9.0f);
 constexpr float WidestBesideGaze = glm::radians(12.0f);
+/// Further aside, the speaker is out of sight on any screen, and so is what he says.
+constexpr float FarthestSwung = glm::radians(60.0f);
 constexpr float DeepestSinking = glm::radians(75.0f);
 
 float ElevationOf(Vec3 direction) { return std::atan2(direction.y, glm::length(Horizontal(direction))); }
 
-/// The line of sight, swung toward the gaze so that it lies no further beside it than the limit.
+/// The line of sight, swung toward the gaze so that it lies no further beside it than the limit, if the
+/// viewer faces that way at all.
 Vec3 SwungIntoView(Vec3 lineOfSight, Vec3 gaze) {
     const Vec3 across = Horizontal(lineOfSight);
     const Vec3 ahead = Horizontal(gaze);
-    if (glm::dot(across, ahead) <= 0) return lineOfSight;
     const float beside = std::atan2(glm::dot(glm::cross(ahead, across), Axis::Up), glm::dot(ahead, across));
     const float excess = std::abs(beside) - WidestBesideGaze;
-    return excess <= 0 ? lineOfSight : glm::angleAxis(-std::copysign(excess, beside), Axis::Up) * lineOfSight;
+    if (excess <= 0 || std::abs(beside) > FarthestSwung) return lineOfSight;
+    return glm::angleAxis(-std::copysign(excess, beside), Axis::Up) * lineOfSight;
 }
 
 /// The line of sight, turned down to where the viewer sees it, if he faces that way at all.
@@ -48,6 +51,7 @@ void WorldCanvas::Describe(Fields& fields) {
     fields.Optional("visibleDistance", _visibleDistance);
     fields.Optional("facesCamera", _facesCamera);
     fields.Optional("staysLegible", _staysLegible);
+    fields.Optional("keepsToTheMiddle", _keepsToTheMiddle);
     if (_unitsPerMetre <= 0) fields.Fail("\"unitsPerMetre\" must be above 0");
 }
 
@@ -63,7 +67,8 @@ std::optional<Mat4> WorldCanvas::ToWorld(const Pose& viewer) const {
     if (_staysLegible && distance > NearestDrawnDistance) {
         const float drawnDistance = std::max(distance - StandOutDistance, NearestDrawnDistance);
         const Vec3 gaze = viewer.rotation * Axis::Forward;
-        lineOfSight = SunkIntoView(SwungIntoView(lineOfSight, gaze), gaze) * (drawnDistance / distance);
+        if (_keepsToTheMiddle) lineOfSight = SwungIntoView(lineOfSight, gaze);
+        lineOfSight = SunkIntoView(lineOfSight, gaze) * (drawnDistance / distance);
         metresPerUnit *= drawnDistance / std::max(distance, FullSizeDistance);
     }
 

@@ -23,8 +23,11 @@ private:
     float _visibleDistance = 20;
     bool _facesCamera = false;
     /// For speech. It shows in front of what stands close before it, stops growing as the viewer comes
-    /// near, and keeps to the middle of his view rather than go up or aside, where the counters are.
+    /// near, and sinks rather than leave the top of his view, where the counters are.
     bool _staysLegible = false;
+    /// For a legible canvas, such as the guard's speech, that he must read wherever its speaker stands near his
+    /// view: it also keeps close beside the gaze, clear of what lies at the sides of the screen.
+    bool _keepsToTheMiddle = false;
 };
 
 } // namespace underbunk
