@@ -24,8 +24,8 @@ constexpr float DeepestSinking = glm::radians(75.0f);
 
 float ElevationOf(Vec3 direction) { return std::atan2(direction.y, glm::length(Horizontal(direction))); }
 
-/// The line of sight, swung toward the gaze so that it lies no further beside it than the limit, if the
-/// viewer faces that way at all.
+/// The line of sight, swung toward the gaze so that it lies no further beside it than the limit, unless it
+/// lies so far aside that the speaker is out of sight.
 Vec3 SwungIntoView(Vec3 lineOfSight, Vec3 gaze) {
     const Vec3 across = Horizontal(lineOfSight);
     const Vec3 ahead = Horizontal(gaze);
