@@ -8,6 +8,8 @@
 #include "player/input/PlayerInputSystem.h"
 #include "safety/support/Require.h"
 
+#include <algorithm>
+
 namespace underbunk {
 namespace {
 
@@ -22,12 +24,22 @@ void RequireInsideWorld(const Node& body) {
         fmt::format("{} stays in the world, not at ({}, {}, {})", body.Path(), place.x, place.y, place.z));
 }
 
+Invariants::Balances Current() {
+    const PlayerManager& manager = *PlayerManager::Instance();
+    return {manager.GetPlayerCurrencyValue(PlayerCurrencyType::ToiletPaper),
+            manager.GetPlayerCurrencyValue(PlayerCurrencyType::Premium)};
+}
+
 } // namespace
 
-void Invariants::RequireOfPlayer() {
-    for (const PlayerCurrencyType currency : {PlayerCurrencyType::ToiletPaper, PlayerCurrencyType::Premium}) {
-        Require(PlayerManager::Instance()->GetPlayerCurrencyValue(currency) >= 0, "no balance is negative");
-    }
+Invariants::Balances Invariants::LowestBalances() {
+    const Balances now = Current();
+    return {std::min(now[0], 0.0f), std::min(now[1], 0.0f)};
+}
+
+void Invariants::RequireOfPlayer(const Balances& lowest) {
+    const Balances now = Current();
+    Require(now[0] >= lowest[0] && now[1] >= lowest[1], "no balance falls below zero or the debt it began with");
     if (Player().GetNode().IsActiveInHierarchy()) RequireInsideWorld(Player().GetNode());
 }
 

@@ -76,7 +76,8 @@ void Monkey::StepFrame() {
         Require(_game.Happens(IsGameInitialized, LongestCutScene), "a new game starts");
         throw std::runtime_error("A new game has begun");
     }
-    Invariants::RequireOfPlayer();
+    if (!_lowestBalances) _lowestBalances = Invariants::LowestBalances();
+    Invariants::RequireOfPlayer(*_lowestBalances);
     if (mindsLooseThings && _framesLeft % FramesBetweenSearches == 0) Invariants::RequireOfBodies();
     if (_goal && !*_goal) throw std::runtime_error("What he went for is gone");
 }

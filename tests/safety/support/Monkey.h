@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/base/Random.h"
+#include "safety/support/Invariants.h"
 #include "support/driver/GameDriver.h"
 #include "support/driver/TestPlayer.h"
 
 #include <map>
+#include <optional>
 
 namespace underbunk {
 
@@ -58,6 +60,8 @@ private:
     }
 
     GameDriver& _game;
+    /// Taken on the first frame of the game.
+    std::optional<Invariants::Balances> _lowestBalances;
     RandomStream _random;
     TestPlayer _player{*this};
     int _framesLeft = 0;
