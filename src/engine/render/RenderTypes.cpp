@@ -9,6 +9,7 @@
 #include "engine/render/lighting/PointLight.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "engine/render/visibility/EyeClearance.h"
 #include "engine/render/visibility/FloorPlan.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/TypeTable.h"
@@ -16,7 +17,7 @@
 namespace underbunk {
 
 void AddRenderTypes() {
-    TypeTable::Add<MeshRenderer, Animator, Outline, ParticleEmitter, FloorPlan>();
+    TypeTable::Add<MeshRenderer, Animator, Outline, ParticleEmitter, FloorPlan, EyeClearance>();
     TypeTable::Add<Camera, VirtualCamera, CameraNoise, DirectionalLight, PointLight>();
     Blueprint::AddImporter(".glb", Model::Import);
 }

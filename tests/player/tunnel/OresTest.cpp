@@ -1,4 +1,5 @@
 #include "core/records/ResourcesSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "player/ores/CoinObject.h"
 #include "player/tunnel/TunnelTest.h"
 
@@ -78,6 +79,24 @@ TEST_F(Finds, ACoinPaysEvenWithFullPocketsWhileAnOreStaysAndStopsNobody) {
     game.RunFor(1s);
     EXPECT_GT(TestPlayer::Feet().z, -0.5f);
     EXPECT_NEAR(TestPlayer::Feet().x, 0.3f, 0.01f);
+}
+
+TEST_F(Finds, OneThatTheEyePassesThroughIsHiddenMeanwhileAndNotBefore) {
+    Start(QuietPrison());
+    player.PlaceAt({0.3f, 0, -1});
+    Ores().TrySpawnOre(nullptr, Player().GetCameraTransform().Position(), false);
+    game.RunFrames(2);
+    ASSERT_EQ(Ores().SpawnedOres().size(), 1);
+    const auto meshes = Ores().SpawnedOres().front()->GetNode().GetComponentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(meshes.empty());
+    const auto areShown = [&](bool shown) {
+        return std::ranges::all_of(meshes, [&](const Ref<MeshRenderer>& mesh) { return mesh->IsEnabled() == shown; });
+    };
+    EXPECT_TRUE(areShown(false));
+
+    player.PlaceAt({0.3f, 0, -0.4f});
+    game.RunFrames(2);
+    EXPECT_TRUE(areShown(true));
 }
 
 TEST_F(Finds, WithFullPocketsHeDigsPastAFindThatHeCannotTake) {
