@@ -99,6 +99,20 @@ TEST_F(Finds, OneThatTheEyePassesThroughIsHiddenMeanwhileAndNotBefore) {
     EXPECT_TRUE(areShown(true));
 }
 
+TEST_F(Finds, OneHangingInTheShaftHoldsNobodyOnTheRope) {
+    StartDigging();
+    for (const float depth : {0.5f, 1.2f, 1.9f, 2.6f})
+        Terrain::RequestCarve({.position = {0, -depth, 0}, .opacity = FullForce, .size = 0.8f});
+    player.WalkTo({0, -3, 0});
+    ASSERT_LT(TestPlayer::Feet().y, -3);
+    for (const float height : {-1.2f, 0.4f}) Ores().TrySpawnOre(nullptr, {0, height, 0}, false);
+    game.RunFrames(2);
+    ASSERT_EQ(Ores().SpawnedOres().size(), 2);
+
+    player.Climb();
+    EXPECT_NEAR(TestPlayer::Feet().y, 0, 0.02);
+}
+
 TEST_F(Finds, WithFullPocketsHeDigsPastAFindThatHeCannotTake) {
     const Vec3 feet{0, -2.4f, 0};
     const Vec3 find = feet + Vec3(0.75f, 1.6f, 0);
