@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/io/Fields.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace underbunk {
 
@@ -12,9 +15,11 @@ public:
     void Describe(Fields& fields) override { fields.Optional("margin", _margin); }
 
 private:
+    void Start() override;
     void Update() override;
 
     float _margin = 0.15f;
+    std::vector<Ref<MeshRenderer>> _meshes; ///< Taken once: a find keeps its model.
 };
 
 } // namespace underbunk
