@@ -16,6 +16,8 @@ public:
     /// True while the object ignores new input after an action.
     virtual bool IsInteractionDelayLive() const = 0;
     virtual bool CanBeInteracted() const = 0;
+    /// True while the object is only in the way: the look goes on past it to what can be used behind it.
+    virtual bool LetsLookPast() const { return false; }
     /// In the player's language; it may hold rich-text tags.
     virtual std::string GetObjectName() const = 0;
     /// The seconds for which the action must be held; 0 for a tap.

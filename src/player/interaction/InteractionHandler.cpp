@@ -7,9 +7,35 @@ namespace underbunk {
 namespace {
 
 constexpr float TargetOutlineWidth = 5;
+/// How far past the surface of an object in the way the look sets out again.
+constexpr float LookPastGap = 0.001f;
+constexpr int MostLookedPast = 4;
 
 Ref<IInteractable> IfUsable(Ref<IInteractable> object) {
     return object && object->CanBeInteracted() ? object : nullptr;
+}
+
+Ref<IInteractable> InteractableHit(const std::optional<RaycastHit>& hit) {
+    return hit ? hit->node->GetComponent<IInteractable>() : nullptr;
+}
+
+/// The first object along the look. One that is only in the way gives way to a usable one of its
+/// own layer behind it within reach, as a find that full pockets cannot take does to the key beyond it.
+Ref<IInteractable> FirstAlong(Ray look, float reach) {
+    std::optional<RaycastHit> hit = Physics::Raycast(look, reach);
+    const Ref<IInteractable> first = InteractableHit(hit);
+    if (!first) return nullptr;
+
+    const int layer = hit->node->Layer();
+    for (int passed = 0; passed < MostLookedPast && InteractableHit(hit)->LetsLookPast(); ++passed) {
+        look.origin = hit->point + look.direction * LookPastGap;
+        reach -= hit->distance + LookPastGap;
+        hit = reach > 0 ? Physics::Raycast(look, reach) : std::nullopt;
+        const Ref<IInteractable> behind = InteractableHit(hit);
+        if (!behind || hit->node->Layer() != layer) break;
+        if (!behind->LetsLookPast() && IfUsable(behind)) return behind;
+    }
+    return first;
 }
 
 } // namespace
@@ -55,8 +81,7 @@ void InteractionHandler::LookForTarget() {
     _currentInteractionCheckTimeout = 0;
 
     const Ray look{_checkPositionTransform->Position(), _checkPositionTransform->Forward()};
-    const std::optional<RaycastHit> hit = Physics::Raycast(look, _checkRadius);
-    const Ref<IInteractable> candidate = hit ? hit->node->GetComponent<IInteractable>() : nullptr;
+    const Ref<IInteractable> candidate = FirstAlong(look, _checkRadius);
     if (candidate == _currentInteractedObject) return;
 
     SetCurrentInteractedObject(IfUsable(candidate), true, true, false);

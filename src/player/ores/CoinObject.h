@@ -8,6 +8,7 @@ namespace underbunk {
 class CoinObject final : public OreEntity {
 public:
     void Describe(Fields& fields) override;
+    bool LetsLookPast() const override { return false; }
 
 private:
     void PickUp() override;

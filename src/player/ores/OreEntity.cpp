@@ -43,6 +43,8 @@ std::string OreEntity::GetObjectName() const {
 
 bool OreEntity::CanBeInteracted() const { return Tutorial::AllowsPickingUpOres(); }
 
+bool OreEntity::LetsLookPast() const { return Inventory().IsFull(); }
+
 void OreEntity::Interact(InteractionActionType action) {
     if (action != InteractionActionType::Take) return;
     EndInteraction(false);

@@ -21,6 +21,8 @@ public:
     /// In the colour of its rarity.
     std::string GetObjectName() const override;
     bool CanBeInteracted() const override;
+    /// With full pockets it cannot be taken, so it must not hide what lies behind it.
+    bool LetsLookPast() const override;
     void Interact(InteractionActionType action) override;
 
     int GetId() const { return _oreId; }

@@ -120,6 +120,23 @@ TEST_F(DiggingLoop, AHeldButtonDigsOnceASwingWhileHeWalks) {
     EXPECT_EQ(Energy().CurrentEnergyValue(), energy - 3);
 }
 
+TEST_F(DiggingLoop, HeldOnTheRopeByEarthOverheadHeIsToldToStepUnderTheShaftButNotWhileHeRises) {
+    StartDigging();
+    for (const float depth : {0.5f, 1.2f, 1.9f, 2.6f})
+        Terrain::RequestCarve({.position = {0, -depth, 0}, .opacity = FullForce, .size = 0.8f});
+    player.PlaceAt({0, -3, 0});
+    game.Hold("RopeButton", 2s);
+    EXPECT_GT(TestPlayer::Feet().y, -0.1f);
+    EXPECT_FALSE(ToastSays("ui_rope_blocked"));
+
+    PlaceInChamber({4, -5, 0});
+    game.Hold("RopeButton", 0.5s);
+    EXPECT_FALSE(ToastSays("ui_rope_blocked")) << "not at the first touch of the earth";
+    game.Hold("RopeButton", 2s);
+    EXPECT_LT(TestPlayer::Feet().y, -3.5f);
+    EXPECT_TRUE(ToastSays("ui_rope_blocked"));
+}
+
 TEST_F(DiggingLoop, WithoutEnergyHeIsToldSoAndTheDirtStays) {
     StartDigging(0, QuietPrison().With("ENERGY_VALUE", 0.5f));
     PlaceInChamber({0, -2, 0}, 1);

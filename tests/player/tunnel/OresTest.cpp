@@ -1,5 +1,7 @@
 #include "core/records/ResourcesSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "player/finds/CoffinObject.h"
+#include "player/finds/KeyObject.h"
 #include "player/ores/CoinObject.h"
 #include "player/tunnel/TunnelTest.h"
 
@@ -132,6 +134,26 @@ TEST_F(Finds, WithFullPocketsHeDigsPastAFindThatHeCannotTake) {
 
     EXPECT_FALSE(IsDirtAt(behind));
     EXPECT_EQ(Ores().SpawnedOres().front()->GetNode().Position(), find);
+}
+
+TEST_F(Finds, OneInFrontOfTheKeyComesFirstUnlessFullPocketsLeaveItOnlyInTheWay) {
+    StartDigging(BestTool, WithOres({{Stone, {}}}));
+    Scenes::FindComponent<CoffinObject>()->Interact(Dismantle);
+    game.RunFor(3s);
+    PlaceInChamber(NodeAt("CoffinSpot").Position() - Axis::Up, 1.6f);
+    Node& key = Scenes::FindComponent<KeyObject>()->GetNode();
+    player.AimAt(key);
+    const Node& eyes = Player().GetCameraTransform();
+    const float toKey = glm::distance(eyes.Position(), key.Position());
+    Ores().SpawnedOres().front()->GetNode().SetPosition(eyes.Position() + eyes.Forward() * toKey * 0.6f);
+    game.RunFor(0.2s);
+    EXPECT_TRUE(TestPlayer::IsOffered(Take));
+
+    while (Inventory().TryAddOreToInventory(Stone)) {
+    }
+    game.RunFor(0.2s);
+    player.Press(Grab);
+    EXPECT_TRUE(Manager().HasKey(KeyType::WarehouseKey));
 }
 
 TEST_F(Finds, ASavedOreOfAnUnknownKindIsSkippedAndTheRestOutlastACatch) {
