@@ -47,11 +47,11 @@ TEST_F(Walking, ItStandsStillOnASlopeAndFollowsItBothWays) {
     }
 }
 
-TEST_F(Walking, ItTakesALowStepButNeitherAHighOneNorASteepWall) {
+TEST_F(Walking, ItStepsOntoAKerbButNeitherOntoABenchNorUpASteepWall) {
     BuildFloor();
     BuildSlope(70);
-    BuildBox({-3, 0, 0}, {2, 0.25f, 2});
-    BuildBox({-4.5f, 0, 0}, {1, 0.9f, 2});
+    BuildBox({-3, 0, 0}, {2, 0.56f, 2});
+    BuildBox({-4.5f, 0, 0}, {1, 1.5f, 2});
     Steering& walker = BuildWalker({-1, 0, 0});
 
     walker.velocity.x = 4;
@@ -59,7 +59,7 @@ TEST_F(Walking, ItTakesALowStepButNeitherAHighOneNorASteepWall) {
     EXPECT_NEAR(FeetOf(walker).y, 0, 0.005f);
     walker.velocity.x = -4;
     RunSeconds(2);
-    EXPECT_THAT(FeetOf(walker), IsNear(Vec3(-3.7f, 0.125f, 0), 0.01f));
+    EXPECT_THAT(FeetOf(walker), IsNear(Vec3(-3.7f, 0.28f, 0), 0.01f)) << "on the kerb, against the bench";
 }
 
 TEST_F(Walking, ALongFallEndsOnAThinFloor) {

@@ -14,6 +14,9 @@ constexpr float FlatEnough = 0.5f;
 constexpr float SteepestRise = 1.74f;
 /// Well under the capsule's radius, so that no stride ends beyond a face.
 constexpr float LongestStride = 0.1f;
+/// How far a stride lifts to get over a kerb. The round of the capsule's foot takes as much again,
+/// so a lump of 0.3 on a tunnel floor is stepped onto, while a bench or a bed is not.
+constexpr float StepLift = 0.15f;
 constexpr float TopSpeed = 60;
 /// An overlap that is left alone.
 constexpr float Slop = 0.001f;
@@ -36,14 +39,18 @@ Walker::State Walker::Step(float seconds) {
 void Walker::Advance(float seconds) {
     const Vec3 stride = Horizontal(_state.velocity) * seconds;
     const float steepestDrop = glm::length(stride) * SteepestRise + 0.01f;
-    LookAround(glm::length(_state.velocity) * seconds + steepestDrop + 0.02f);
+    LookAround(glm::length(_state.velocity) * seconds + steepestDrop + StepLift + 0.02f);
     if (IsBuried()) {
         Position().y += LongestStride;
         _state.velocity.y = 0;
         return;
     }
 
-    Move(stride, Push::Sideways);
+    if (_state.isGrounded) {
+        Stride(stride);
+    } else {
+        Move(stride, Push::Sideways);
+    }
     if (_state.velocity.y > 0) {
         Rise(seconds);
         return;
@@ -55,6 +62,25 @@ void Walker::Advance(float seconds) {
     }
     Position() = beforeSinking;
     Fall(seconds);
+}
+
+void Walker::Stride(Vec3 stride) {
+    const Vec3 start = Position();
+    Move(stride, Push::Sideways);
+    const float length = glm::length(stride);
+    const Vec3 heading = stride / std::max(length, Slop);
+    const auto progress = [&] { return glm::dot(Position() - start, heading); };
+    if (progress() > length - Slop) return;
+
+    // Held by a kerb: over it, if there is room above it and ground on it.
+    const Vec3 walked = Position();
+    const float walkedProgress = progress();
+    Position() = start;
+    Move({0, StepLift, 0}, Push::AlongNormal);
+    const float lifted = Position().y - start.y;
+    Move(stride, Push::Sideways);
+    const bool isOnKerb = SinkToGround(lifted) && Position().y > start.y + Slop;
+    if (!isOnKerb || progress() < walkedProgress + length / 4) Position() = walked;
 }
 
 void Walker::LookAround(float reach) {

@@ -31,6 +31,8 @@ private:
     void LookAround(float reach);
     bool IsBuried() const;
 
+    /// A stride of one standing on the ground.
+    void Stride(Vec3 stride);
     void Rise(float seconds);
     void Fall(float seconds);
     /// Sinks until something is in the way; true when that is ground.
