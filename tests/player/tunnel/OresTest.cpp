@@ -83,20 +83,22 @@ TEST_F(Finds, ACoinPaysEvenWithFullPocketsWhileAnOreStaysAndStopsNobody) {
     EXPECT_NEAR(TestPlayer::Feet().x, 0.3f, 0.01f);
 }
 
-TEST_F(Finds, OneThatTheEyePassesThroughIsHiddenMeanwhileAndNotBefore) {
+TEST_F(Finds, OneThatTheEyeOrTheBodyPassesThroughIsHiddenMeanwhileAndNotBefore) {
     Start(QuietPrison());
-    player.PlaceAt({0.3f, 0, -1});
-    Ores().TrySpawnOre(nullptr, Player().GetCameraTransform().Position(), false);
+    const Vec3 eyes = Player().GetCameraTransform().Position();
+    for (const Vec3& find : {eyes, eyes + Vec3(0, -1.2f, 0)}) Ores().TrySpawnOre(nullptr, find, false);
     game.RunFrames(2);
-    ASSERT_EQ(Ores().SpawnedOres().size(), 1);
-    const auto meshes = Ores().SpawnedOres().front()->GetNode().GetComponentsInChildren<MeshRenderer>();
-    ASSERT_FALSE(meshes.empty());
+    ASSERT_EQ(Ores().SpawnedOres().size(), 2);
+    std::vector<Ref<MeshRenderer>> meshes;
+    for (const Ref<OreEntity>& ore : Ores().SpawnedOres())
+        std::ranges::copy(ore->GetNode().GetComponentsInChildren<MeshRenderer>(), std::back_inserter(meshes));
+    ASSERT_GE(meshes.size(), 2);
     const auto areShown = [&](bool shown) {
         return std::ranges::all_of(meshes, [&](const Ref<MeshRenderer>& mesh) { return mesh->IsEnabled() == shown; });
     };
-    EXPECT_TRUE(areShown(false));
+    EXPECT_TRUE(areShown(false)) << "at the eye, and in the body below it";
 
-    player.PlaceAt({0.3f, 0, -0.4f});
+    player.PlaceAt(TestPlayer::Feet() + Vec3(0, 0, 0.6f));
     game.RunFrames(2);
     EXPECT_TRUE(areShown(true));
 }

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera/Camera.h"
 
+#include <algorithm>
+
 namespace underbunk {
 
 void EyeClearance::Start() { _meshes = GetNode().GetComponentsInChildren<MeshRenderer>(); }
@@ -14,7 +16,9 @@ void EyeClearance::Update() {
     for (const Ref<MeshRenderer>& mesh : _meshes) {
         if (!mesh) continue;
         const Bounds& box = mesh->WorldBounds();
-        const bool isAroundTheEye = Bounds{box.center, box.extents + Vec3(_margin)}.Contains(eye);
+        // The nearest point of the column to the box's middle: the box holds some point of it if it holds that one.
+        const Vec3 nearest{eye.x, std::clamp(box.center.y, eye.y - _below, eye.y), eye.z};
+        const bool isAroundTheEye = Bounds{box.center, box.extents + Vec3(_margin)}.Contains(nearest);
         if (mesh->IsEnabled() == isAroundTheEye) mesh->SetEnabled(!isAroundTheEye);
     }
 }
