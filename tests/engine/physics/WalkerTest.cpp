@@ -62,6 +62,15 @@ TEST_F(Walking, ItStepsOntoAKerbButNeitherOntoABenchNorUpASteepWall) {
     EXPECT_THAT(FeetOf(walker), IsNear(Vec3(-3.7f, 0.28f, 0), 0.01f)) << "on the kerb, against the bench";
 }
 
+TEST_F(Walking, ItWalksOverACrackNarrowerThanItself) {
+    BuildBox({-1, -2, 0}, {4, 4, 4});
+    BuildBox({3.3f, -2, 0}, {4, 4, 4});
+    Steering& walker = BuildWalker({0, 0, 0});
+    walker.velocity.x = 1.9f;
+    RunSeconds(2);
+    EXPECT_THAT(FeetOf(walker), IsNear(Vec3(3.8f, 0, 0), 0.06f));
+}
+
 TEST_F(Walking, ALongFallEndsOnAThinFloor) {
     BuildFloor();
     const Steering& walker = BuildWalker({0, 60, 0});

@@ -120,6 +120,25 @@ TEST_F(DiggingLoop, AHeldButtonDigsOnceASwingWhileHeWalks) {
     EXPECT_EQ(Energy().CurrentEnergyValue(), energy - 3);
 }
 
+TEST_F(DiggingLoop, HeWhoWalksOverTheShaftHeDugFromItsRimSlipsInInsteadOfStridingAcross) {
+    StartDigging();
+    const Vec3 rim{0, 0, -0.9f};
+    player.PlaceAt(rim);
+    for (const float depth : {0.5f, 1.7f}) {
+        player.LookAt({0, -depth, 0});
+        player.Dig();
+    }
+    for (const float seconds : {0.3f, 0.6f, 0.9f, 1.3f}) {
+        player.PlaceAt(rim - Vec3(0, 0, 0.1f));
+        game.RunFor(0.5s);
+        game.KeyDown("w");
+        game.RunFor(Driver::Duration(seconds));
+        game.KeyUp("w");
+        game.RunFor(1s);
+        EXPECT_LT(TestPlayer::Feet().y, -1) << "after walking for " << seconds << " s";
+    }
+}
+
 TEST_F(DiggingLoop, HeldOnTheRopeByEarthOverheadHeIsToldToStepUnderTheShaftButNotWhileHeRises) {
     StartDigging();
     for (const float depth : {0.5f, 1.2f, 1.9f, 2.6f})

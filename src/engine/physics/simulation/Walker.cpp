@@ -12,6 +12,8 @@ namespace {
 /// The steepest ground is 60 degrees: its normal's height, and its rise in a metre.
 constexpr float FlatEnough = 0.5f;
 constexpr float SteepestRise = 1.74f;
+/// Ground flatter than this is met under the body's middle anyway.
+constexpr float Level = 0.95f;
 /// Well under the capsule's radius, so that no stride ends beyond a face.
 constexpr float LongestStride = 0.1f;
 /// How far a stride lifts to get over a kerb. The round of the capsule's foot takes as much again,
@@ -22,6 +24,31 @@ constexpr float TopSpeed = 60;
 constexpr float Slop = 0.001f;
 
 bool IsGround(Vec3 normal) { return normal.y >= FlatEnough; }
+
+/// What touches a foot that rests on an edge with nothing under its middle. An edge lets the foot slip off
+/// unless something on the other side holds it there, as in a groove narrower than the foot.
+class Wedge {
+public:
+    void Add(const Separation& gap, bool isLip) {
+        const Vec3 side = Horizontal(gap.normal);
+        if (gap.distance < 2 * Slop && glm::length(side) > 0.1f) _touches.push_back({glm::normalize(side), isLip});
+    }
+
+    bool Holds() const {
+        return std::ranges::any_of(_touches, [&](const Touch& lip) {
+            return lip.isLip && std::ranges::any_of(_touches, [&](const Touch& other) {
+                       return glm::dot(lip.side, other.side) < -0.5f;
+                   });
+        });
+    }
+
+private:
+    struct Touch {
+        Vec3 side;
+        bool isLip = false;
+    };
+    std::vector<Touch> _touches;
+};
 
 } // namespace
 
@@ -84,6 +111,7 @@ void Walker::Stride(Vec3 stride) {
 }
 
 void Walker::LookAround(float reach) {
+    _footingCheckedAt.reset();
     Bounds box = _state.capsule.WorldBounds();
     box.extents += reach;
     _solids.clear();
@@ -103,6 +131,23 @@ void Walker::LookAround(float reach) {
     std::erase_if(_triangles, [&](const Triangle& triangle) {
         return triangle.SeparationFrom(spine).distance > _state.capsule.radius + reach;
     });
+}
+
+bool Walker::IsFoothold(Vec3 normal) { return IsGround(normal) && (normal.y > Level || HasGroundUnderMiddle()); }
+
+bool Walker::HasGroundUnderMiddle() {
+    if (_footingCheckedAt == Position()) return _hasFooting;
+    // As deep as the steepest ground lies under the middle of the foot.
+    const float depth = _state.capsule.radius / FlatEnough + 0.05f;
+    const Ray down{_state.capsule.Spine().from, Axis::Down};
+    const auto meets = [&](const auto& shape) {
+        const std::optional<Separation> hit = shape.Raycast(down);
+        return hit && hit->distance < depth;
+    };
+    _hasFooting = std::ranges::any_of(_triangles, meets) ||
+                  std::ranges::any_of(_solids, [&](const PlacedCollider* solid) { return meets(solid->shape); });
+    _footingCheckedAt = Position();
+    return _hasFooting;
 }
 
 bool Walker::IsBuried() const {
@@ -139,16 +184,19 @@ bool Walker::SinkToGround(float distance) {
     for (int round = 0; round < Rounds; ++round) {
         float room = distance;
         float roomAboveGround = distance + 1;
+        Wedge wedge;
         ForEachGap([&](const Separation& gap) {
-            if (IsGround(gap.normal)) {
+            const bool isFoothold = IsFoothold(gap.normal);
+            if (isFoothold) {
                 roomAboveGround = std::min(roomAboveGround, std::max(gap.distance, 0.0f) / gap.normal.y);
             } else if (gap.normal.y > 0.01f) {
                 room = std::min(room, std::max(gap.distance + Slop, 0.0f) / gap.normal.y);
             }
+            if (!isFoothold) wedge.Add(gap, IsGround(gap.normal));
         });
         if (roomAboveGround < Slop / 4) return true;
         room = std::min(room, roomAboveGround);
-        if (room < Slop / 100) return roomAboveGround < 4 * Slop;
+        if (room < Slop / 100) return roomAboveGround < 4 * Slop || wedge.Holds();
         Position().y -= room;
         distance -= room;
     }
@@ -178,7 +226,7 @@ bool Walker::PushOut(Push push) {
         const auto [distance, normal] = Deepest();
         if (distance > -2 * Slop) return true;
         const Vec3 sideways = Horizontal(normal);
-        if (IsGround(normal)) {
+        if (IsFoothold(normal)) {
             Position().y -= distance / normal.y;
         } else if (push == Push::Sideways && glm::length(sideways) > 0.3f) {
             Position() -= sideways * (distance / glm::dot(sideways, sideways));

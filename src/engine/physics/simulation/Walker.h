@@ -3,6 +3,7 @@
 #include "engine/physics/simulation/PlacedColliders.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,10 @@ private:
     void Advance(float seconds);
     void LookAround(float reach);
     bool IsBuried() const;
+    /// Ground, unless it is an edge that the middle of the foot has passed: a body that stands
+    /// over a hole with its round foot on the rim slips in.
+    bool IsFoothold(Vec3 normal);
+    bool HasGroundUnderMiddle();
 
     /// A stride of one standing on the ground.
     void Stride(Vec3 stride);
@@ -53,6 +58,8 @@ private:
     std::vector<const PlacedCollider*> _solids;
     std::vector<const ISurface*> _surfaces;
     std::vector<Triangle> _triangles;
+    std::optional<Vec3> _footingCheckedAt;
+    bool _hasFooting = false;
 };
 
 } // namespace underbunk
