@@ -78,7 +78,7 @@ TEST_F(HeadsUpDisplay, WarnsOfTheGuardInHisLastSecondsAndOfAnOpenHole) {
 
     game.RunFor(1s);
     EXPECT_EQ(NodeAt("GuardWarning").LocalScale(), Vec3(1));
-    EXPECT_EQ(TextOf("GuardWarningText"), "The guard is coming!");
+    EXPECT_EQ(TextOf("GuardWarningText"), "The guard is coming! Be in your cell, past the door!");
 
     player.Use("Carpet", InteractionActionType::RollCarpet);
     EXPECT_EQ(TextOf("GuardWarningText"), "The guard is coming! Hide the hole!");
