@@ -86,21 +86,22 @@ TEST_F(Finds, ACoinPaysEvenWithFullPocketsWhileAnOreStaysAndStopsNobody) {
 TEST_F(Finds, OneThatTheEyeOrTheBodyPassesThroughIsHiddenMeanwhileAndNotBefore) {
     Start(QuietPrison());
     const Vec3 eyes = Player().GetCameraTransform().Position();
-    for (const Vec3& find : {eyes, eyes + Vec3(0, -1.2f, 0)}) Ores().TrySpawnOre(nullptr, find, false);
+    for (const float below : {0.0f, 1.0f, 1.55f}) Ores().TrySpawnOre(nullptr, eyes + Vec3(0, -below, 0), false);
     game.RunFrames(2);
-    ASSERT_EQ(Ores().SpawnedOres().size(), 2);
-    std::vector<Ref<MeshRenderer>> meshes;
-    for (const Ref<OreEntity>& ore : Ores().SpawnedOres())
-        std::ranges::copy(ore->GetNode().GetComponentsInChildren<MeshRenderer>(), std::back_inserter(meshes));
-    ASSERT_GE(meshes.size(), 2);
-    const auto areShown = [&](bool shown) {
-        return std::ranges::all_of(meshes, [&](const Ref<MeshRenderer>& mesh) { return mesh->IsEnabled() == shown; });
+    ASSERT_EQ(Ores().SpawnedOres().size(), 3);
+    const auto shown = [&] {
+        std::vector<bool> each;
+        for (const Ref<OreEntity>& ore : Ores().SpawnedOres()) {
+            const auto meshes = ore->GetNode().GetComponentsInChildren<MeshRenderer>();
+            each.push_back(std::ranges::all_of(meshes, [](const Ref<MeshRenderer>& mesh) { return mesh->IsEnabled(); }));
+        }
+        return each;
     };
-    EXPECT_TRUE(areShown(false)) << "at the eye, and in the body below it";
+    EXPECT_THAT(shown(), testing::ElementsAre(false, false, true)) << "at the eye and in the chest, not at the feet";
 
     player.PlaceAt(TestPlayer::Feet() + Vec3(0, 0, 0.6f));
     game.RunFrames(2);
-    EXPECT_TRUE(areShown(true));
+    EXPECT_THAT(shown(), testing::Each(true));
 }
 
 TEST_F(Finds, OneHangingInTheShaftHoldsNobodyOnTheRope) {
