@@ -235,6 +235,22 @@ TEST_F(DiggingLoop, ThePileWarnsEachTimeItRisesFromNothing) {
     EXPECT_TRUE(ToastSays("ui_too_big_dirt_pile_warning"));
 }
 
+TEST_F(DiggingLoop, ThePilesMarkShowsAcrossTheCellButGivesWayToOneWhoTakesFromIt) {
+    Start(QuietPrison().With("DIRT_MOUND_LEVEL", 4));
+    const auto isMarkShown = [] {
+        const auto meshes = NodeAt("ExclamationMark").GetComponentsInChildren<MeshRenderer>();
+        return !meshes.empty() && std::ranges::all_of(meshes, [](const Ref<MeshRenderer>& mesh) {
+            return mesh->IsActiveAndEnabled();
+        });
+    };
+    game.RunFrames(2);
+    EXPECT_TRUE(isMarkShown());
+    player.Use("DirtPile", Take);
+    game.RunFrames(2);
+    ASSERT_GT(Pile().CurrentDirtMoundLevel(), 0);
+    EXPECT_FALSE(isMarkShown()) << "it would fill the view of one who looks down at the pile";
+}
+
 TEST_F(DiggingLoop, TheToiletClogsNowAndThenButNeverEarlyInTheTutorial) {
     StartDigging();
     const auto clogsIn40Flushes = [] {
