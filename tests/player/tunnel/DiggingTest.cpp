@@ -239,9 +239,8 @@ TEST_F(DiggingLoop, ThePilesMarkShowsAcrossTheCellButGivesWayToOneWhoTakesFromIt
     Start(QuietPrison().With("DIRT_MOUND_LEVEL", 4));
     const auto isMarkShown = [] {
         const auto meshes = NodeAt("ExclamationMark").GetComponentsInChildren<MeshRenderer>();
-        return !meshes.empty() && std::ranges::all_of(meshes, [](const Ref<MeshRenderer>& mesh) {
-            return mesh->IsActiveAndEnabled();
-        });
+        return !meshes.empty() &&
+               std::ranges::all_of(meshes, [](const Ref<MeshRenderer>& mesh) { return mesh->IsActiveAndEnabled(); });
     };
     game.RunFrames(2);
     EXPECT_TRUE(isMarkShown());

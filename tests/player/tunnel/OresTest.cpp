@@ -93,7 +93,8 @@ TEST_F(Finds, OneThatTheEyeOrTheBodyPassesThroughIsHiddenMeanwhileAndNotBefore) 
         std::vector<bool> each;
         for (const Ref<OreEntity>& ore : Ores().SpawnedOres()) {
             const auto meshes = ore->GetNode().GetComponentsInChildren<MeshRenderer>();
-            each.push_back(std::ranges::all_of(meshes, [](const Ref<MeshRenderer>& mesh) { return mesh->IsEnabled(); }));
+            each.push_back(
+                std::ranges::all_of(meshes, [](const Ref<MeshRenderer>& mesh) { return mesh->IsEnabled(); }));
         }
         return each;
     };
