@@ -26,6 +26,7 @@ constexpr LayerMask DigRayLayers = LayerMask::AllBut(31);
 constexpr float BreakthroughHeight = -10.6f;
 constexpr float OpacityPerPower = 10;
 constexpr float EnergyPerStroke = 1;
+constexpr float HardGroundToastSeconds = 3;
 
 constexpr float SpoonSwingPhaseTime = 0.2f;
 constexpr float SwingPhaseSavingPerLevel = 0.01f;
@@ -108,6 +109,11 @@ void DigHandler::OnDigCompleted(Vec3 point) {
     ThrowUpDebris(VfxEffectType::DirtImpact, point);
     JoltView(LightJolt);
     PlaySound(SoundType::Dig, true, true);
+    // A stroke into ground too hard for the tool only scratches it, which is hard to see from above.
+    if (const std::optional<float> hardGround = Terrain::HardGroundFor(_currentTool->GetToolDigPower());
+        hardGround && point.y < *hardGround) {
+        ShowToast("ui_ground_too_hard", HardGroundToastSeconds);
+    }
 
     DirtMoundObject& pile = *Port<IPrison>()->GetDirtMoundObject();
     pile.UpdateDirtMoundLevel(pile.CurrentDirtMoundLevel() + 1);

@@ -156,6 +156,18 @@ TEST_F(DiggingLoop, HeldOnTheRopeByEarthOverheadHeIsToldToStepUnderTheShaftButNo
     EXPECT_TRUE(ToastSays("ui_rope_blocked"));
 }
 
+TEST_F(DiggingLoop, HeIsToldWhenTheGroundIsTooHardForHisToolButNotAboveIt) {
+    StartDigging();
+    PlaceInChamber({0, -2.4f, 0}, 0.9f);
+    DigTowards(TestPlayer::Feet() + Vec3(0, 1.3f, 0.9f));
+    EXPECT_FALSE(ToastSays("ui_ground_too_hard"));
+    const Vec3 floor = TestPlayer::Feet() + Vec3(0, 0, 0.05f);
+    DigDown();
+    EXPECT_TRUE(ToastSays("ui_ground_too_hard")) << "the spoon scratches below 2 m";
+    EXPECT_FALSE(IsDirtAt(floor + Axis::Down * 0.02f));
+    EXPECT_TRUE(IsDirtAt(floor + Axis::Down * 0.2f));
+}
+
 TEST_F(DiggingLoop, WithoutEnergyHeIsToldSoAndTheDirtStays) {
     StartDigging(0, QuietPrison().With("ENERGY_VALUE", 0.5f));
     PlaceInChamber({0, -2, 0}, 1);
