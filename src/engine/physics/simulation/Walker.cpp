@@ -25,19 +25,20 @@ constexpr float Slop = 0.001f;
 
 bool IsGround(Vec3 normal) { return normal.y >= FlatEnough; }
 
-/// What touches a foot that rests on an edge with nothing under its middle. An edge lets the foot slip off
-/// unless something on the other side holds it there, as in a groove narrower than the foot.
+/// What touches a foot that rests with nothing under its middle. It slips off an edge, unless something on the
+/// other side holds it there, as in a groove or a pit narrower than the foot.
 class Wedge {
 public:
-    void Add(const Separation& gap, bool isLip) {
+    void Add(const Separation& gap, bool bearsWeight) {
         const Vec3 side = Horizontal(gap.normal);
-        if (gap.distance < 2 * Slop && glm::length(side) > 0.1f) _touches.push_back({glm::normalize(side), isLip});
+        if (gap.distance < 2 * Slop && glm::length(side) > 0.1f)
+            _touches.push_back({glm::normalize(side), bearsWeight});
     }
 
     bool Holds() const {
-        return std::ranges::any_of(_touches, [&](const Touch& lip) {
-            return lip.isLip && std::ranges::any_of(_touches, [&](const Touch& other) {
-                       return glm::dot(lip.side, other.side) < -0.5f;
+        return std::ranges::any_of(_touches, [&](const Touch& bearing) {
+            return bearing.bearsWeight && std::ranges::any_of(_touches, [&](const Touch& other) {
+                       return glm::dot(bearing.side, other.side) < -0.5f;
                    });
         });
     }
@@ -45,7 +46,7 @@ public:
 private:
     struct Touch {
         Vec3 side;
-        bool isLip = false;
+        bool bearsWeight = false;
     };
     std::vector<Touch> _touches;
 };
@@ -106,7 +107,7 @@ void Walker::Stride(Vec3 stride) {
     Move({0, StepLift, 0}, Push::AlongNormal);
     const float lifted = Position().y - start.y;
     Move(stride, Push::Sideways);
-    const bool isOnKerb = SinkToGround(lifted) && Position().y > start.y + Slop;
+    const bool isOnKerb = SinkToGround(lifted, Footing::AnyEdge) && Position().y > start.y + Slop;
     if (!isOnKerb || progress() < walkedProgress + length / 4) Position() = walked;
 }
 
@@ -178,7 +179,7 @@ void Walker::Fall(float seconds) {
     _state.velocity.y = std::min((Position().y - height) / seconds, 0.0f);
 }
 
-bool Walker::SinkToGround(float distance) {
+bool Walker::SinkToGround(float distance, Footing footing) {
     // Each round sinks to where the nearest face would be met if it were flat, which is never too far.
     constexpr int Rounds = 6;
     for (int round = 0; round < Rounds; ++round) {
@@ -186,13 +187,13 @@ bool Walker::SinkToGround(float distance) {
         float roomAboveGround = distance + 1;
         Wedge wedge;
         ForEachGap([&](const Separation& gap) {
-            const bool isFoothold = IsFoothold(gap.normal);
+            const bool isFoothold = footing == Footing::AnyEdge ? IsGround(gap.normal) : IsFoothold(gap.normal);
             if (isFoothold) {
                 roomAboveGround = std::min(roomAboveGround, std::max(gap.distance, 0.0f) / gap.normal.y);
             } else if (gap.normal.y > 0.01f) {
                 room = std::min(room, std::max(gap.distance + Slop, 0.0f) / gap.normal.y);
             }
-            if (!isFoothold) wedge.Add(gap, IsGround(gap.normal));
+            if (!isFoothold) wedge.Add(gap, gap.normal.y > 0.01f);
         });
         if (roomAboveGround < Slop / 4) return true;
         room = std::min(room, roomAboveGround);

@@ -40,8 +40,11 @@ private:
     void Stride(Vec3 stride);
     void Rise(float seconds);
     void Fall(float seconds);
+    /// Whether an edge with nothing under the middle of the foot holds it: a stride over a kerb may set
+    /// down on its edge, while a foot at rest there slips off.
+    enum class Footing : std::uint8_t { Footholds, AnyEdge };
     /// Sinks until something is in the way; true when that is ground.
-    bool SinkToGround(float distance);
+    bool SinkToGround(float distance, Footing footing = Footing::Footholds);
 
     void Move(Vec3 offset, Push push);
     /// False when the capsule is wedged in.
