@@ -130,6 +130,23 @@ TEST_P(GuardBust, RefusingTheBribeGetsThePlayerCaught) {
 INSTANTIATE_TEST_SUITE_P(For, GuardBust, testing::Values(Offence::Hole, Offence::Tool, Offence::Dirt, Offence::Outside),
                          [](const auto& offence) { return std::string(EnumName(offence.param)); });
 
+TEST_F(GuardVisit, OneWhoStandsInHisOpenDoorwayIsLockedInButOneAtTheBarsOutsideIsBusted) {
+    const auto isOutside = [] { return Prison().GetRestrictedArea()->IsPlayerInRestrictedArea(); };
+    game.Start(TidyCell().With("GUARD_TIMEOUT", 1).With("CELL_DOORS_STATE", 1));
+    player.PlaceAt({0, 0, -3.2f}, 180);
+    EXPECT_FALSE(isOutside()) << "he looks into his cell from its doorway";
+    RunUntilGuardIs(Standing);
+    game.RunFor(2s);
+    EXPECT_FALSE(AreDoorsOpen());
+    EXPECT_FALSE(isOutside());
+    EXPECT_FALSE(Shows("BribeWindow"));
+
+    game.Start(TidyCell().With("GUARD_TIMEOUT", 1).With("CELL_DOORS_STATE", 1));
+    player.PlaceAt({1.6f, 0, -3.2f});
+    EXPECT_TRUE(isOutside()) << "against the bars, but in the hall";
+    RunUntilBusted();
+}
+
 TEST_F(GuardVisit, APlayerWithoutCashCanStillWatchAnAdvert) {
     game.Start(TidyCell().With("GUARD_TIMEOUT", 1).With("DIRT_MOUND_LEVEL", 1));
     Manager().RemovePlayerCurrency(PlayerCurrencyType::Premium, Cash());
