@@ -14,7 +14,10 @@ void ObjectiveGuide::Lead::Describe(Fields& fields) {
     fields.Required("target", target);
 }
 
-void ObjectiveGuide::Describe(Fields& fields) { fields.Required("leads", _leads); }
+void ObjectiveGuide::Describe(Fields& fields) {
+    fields.Required("leads", _leads);
+    fields.Required("wayUp", _wayUp);
+}
 
 void ObjectiveGuide::OnEnable() {
     TutorialManager::e_OnTutorialObjectiveStateChanged.SubscribeWhileEnabled(this,
@@ -24,12 +27,22 @@ void ObjectiveGuide::OnEnable() {
 void ObjectiveGuide::OnObjectiveStateChanged(Ref<BaseTutorialObjective> objective, bool isStarted) {
     // The next objective starts in the same frame as the last one finishes, and decides alone.
     if (!isStarted || !PlayerManager::Instance() || !PlayerManager::Instance()->GetPlayerObject()) return;
-    PathfindingArrowHandler& arrow = *Player().GetPathfindingArrowHandler();
     const auto lead = std::ranges::find_if(_leads, [&](const Lead& each) {
         return objective && each.objectiveId == objective->GetObjectiveId() && each.target;
     });
-    if (lead == _leads.end()) return arrow.DisablePathfindingArrow();
-    arrow.EnablePathfindingArrow(lead->target->Position());
+    _aimedAt = nullptr;
+    _currentLead = std::nullopt;
+    if (lead == _leads.end()) return Player().GetPathfindingArrowHandler()->DisablePathfindingArrow();
+    _currentLead = static_cast<std::size_t>(lead - _leads.begin());
+    Update();
+}
+
+void ObjectiveGuide::Update() {
+    if (!_currentLead || !PlayerManager::Instance() || !PlayerManager::Instance()->GetPlayerObject()) return;
+    const Ref<Node> target = Player().CanUseRope() && _wayUp ? _wayUp : _leads[*_currentLead].target;
+    if (!target || target == _aimedAt) return;
+    _aimedAt = target;
+    Player().GetPathfindingArrowHandler()->EnablePathfindingArrow(target->Position());
 }
 
 } // namespace underbunk

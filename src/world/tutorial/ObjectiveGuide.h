@@ -2,13 +2,16 @@
 
 #include "engine/Scripting.h"
 
+#include <optional>
 #include <vector>
 
 namespace underbunk {
 
 class BaseTutorialObjective;
 
-/// Turns the player's guide arrow towards the place that an objective sends him to, while it is current.
+/// Turns the player's guide arrow towards the place that an objective sends him to, while it is current. Below
+/// the floor of his cell it points the way up first: through the earth, the place itself sent newcomers into
+/// tunnels that do not lead there.
 class ObjectiveGuide final : public Component {
 public:
     struct Lead {
@@ -22,9 +25,13 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
     void OnObjectiveStateChanged(Ref<BaseTutorialObjective> objective, bool isStarted);
 
     std::vector<Lead> _leads;
+    Ref<Node> _wayUp;
+    std::optional<std::size_t> _currentLead;
+    Ref<Node> _aimedAt;
 };
 
 } // namespace underbunk

@@ -1,5 +1,6 @@
 #include "core/ports/Tutorial.h"
 #include "engine/render/Outline.h"
+#include "engine/terrain/Terrain.h"
 #include "support/InterfaceFaults.h"
 #include "support/Listener.h"
 #include "support/PrisonTest.h"
@@ -181,6 +182,29 @@ TEST_F(Objectives, TheArrowLeadsNextDoorToTheTrowelThenHomeAndIsPutAwayAfter) {
 
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::HideShovel));
     EXPECT_FALSE(arrow->IsActiveSelf());
+}
+
+TEST_F(Objectives, WithTheKeyTheArrowLeadsUpTheShaftFromBelowAndThenToTheWarehouse) {
+    game.Start(At(TutorialStep::OpenWarehouse, TidyCell()));
+    TutorialManager& tutorial = *TutorialManager::Instance();
+    tutorial.SetEnabled(false);
+    tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::OpenWarehouse));
+    const Ref<Node> arrow = Player().GetNode().Find("GuideArrow");
+    const auto pointsAt = [&](std::string_view place) {
+        game.RunFor(2s);
+        const Vec3 way = glm::normalize(Horizontal(NodeAt(place).Position() - arrow->Position()));
+        return arrow->IsActiveSelf() && glm::dot(glm::normalize(Horizontal(arrow->Forward())), way) > 0.95f;
+    };
+    EXPECT_TRUE(pointsAt("WarehouseDoor"));
+
+    const Vec3 tunnel{-2.5f, -6, -2.5f};
+    Terrain::RequestCarve({.position = tunnel + Axis::Up, .opacity = 100, .size = 1.1f});
+    game.RunFrames(2);
+    player.PlaceAt(tunnel + Axis::Up * 0.1f);
+    EXPECT_TRUE(pointsAt("CellFixtures/Carpet")) << "through the earth, the door is no way to go";
+
+    player.PlaceAt("SpawnSpot");
+    EXPECT_TRUE(pointsAt("WarehouseDoor"));
 }
 
 TEST_F(Objectives, AnEventCountsOnlyWhenItIsTheRightOne) {
