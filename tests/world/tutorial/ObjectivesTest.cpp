@@ -28,6 +28,14 @@ protected:
         return objective;
     }
 
+    /// After the arrow has had time to turn.
+    bool ArrowPointsAt(std::string_view place) {
+        game.RunFor(2s);
+        const Node& arrow = *Player().GetNode().Find("GuideArrow");
+        const Vec3 way = glm::normalize(Horizontal(NodeAt(place).Position() - arrow.Position()));
+        return arrow.IsActiveSelf() && glm::dot(glm::normalize(Horizontal(arrow.Forward())), way) > 0.95f;
+    }
+
 private:
     int _begun = 0;
 };
@@ -169,19 +177,13 @@ TEST_F(Objectives, TheArrowLeadsNextDoorToTheTrowelThenHomeAndIsPutAwayAfter) {
     game.Start(At(TutorialStep::BuyShovel, TidyCell()));
     TutorialManager& tutorial = *TutorialManager::Instance();
     tutorial.SetEnabled(false);
-    const Ref<Node> arrow = Player().GetNode().Find("GuideArrow");
-    const auto pointsAt = [&](std::string_view place) {
-        game.RunFor(2s);
-        const Vec3 way = glm::normalize(Horizontal(NodeAt(place).Position() - arrow->Position()));
-        return arrow->IsActiveSelf() && glm::dot(glm::normalize(Horizontal(arrow->Forward())), way) > 0.95f;
-    };
-    EXPECT_TRUE(pointsAt("Cell1/Offer"));
+    EXPECT_TRUE(ArrowPointsAt("Cell1/Offer"));
 
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::ReturnToCell));
-    EXPECT_TRUE(pointsAt("CellFixtures/Carpet"));
+    EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet"));
 
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::HideShovel));
-    EXPECT_FALSE(arrow->IsActiveSelf());
+    EXPECT_FALSE(NodeAt("Player/GuideArrow").IsActiveSelf());
 }
 
 TEST_F(Objectives, WithTheKeyTheArrowLeadsUpTheShaftFromBelowAndThenToTheWarehouse) {
@@ -189,22 +191,16 @@ TEST_F(Objectives, WithTheKeyTheArrowLeadsUpTheShaftFromBelowAndThenToTheWarehou
     TutorialManager& tutorial = *TutorialManager::Instance();
     tutorial.SetEnabled(false);
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::OpenWarehouse));
-    const Ref<Node> arrow = Player().GetNode().Find("GuideArrow");
-    const auto pointsAt = [&](std::string_view place) {
-        game.RunFor(2s);
-        const Vec3 way = glm::normalize(Horizontal(NodeAt(place).Position() - arrow->Position()));
-        return arrow->IsActiveSelf() && glm::dot(glm::normalize(Horizontal(arrow->Forward())), way) > 0.95f;
-    };
-    EXPECT_TRUE(pointsAt("WarehouseDoor"));
+    EXPECT_TRUE(ArrowPointsAt("WarehouseDoor"));
 
     const Vec3 tunnel{-2.5f, -6, -2.5f};
     Terrain::RequestCarve({.position = tunnel + Axis::Up, .opacity = 100, .size = 1.1f});
     game.RunFrames(2);
     player.PlaceAt(tunnel + Axis::Up * 0.1f);
-    EXPECT_TRUE(pointsAt("CellFixtures/Carpet")) << "through the earth, the door is no way to go";
+    EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "through the earth, the door is no way to go";
 
     player.PlaceAt("SpawnSpot");
-    EXPECT_TRUE(pointsAt("WarehouseDoor"));
+    EXPECT_TRUE(ArrowPointsAt("WarehouseDoor"));
 }
 
 TEST_F(Objectives, AnEventCountsOnlyWhenItIsTheRightOne) {
