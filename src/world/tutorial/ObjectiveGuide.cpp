@@ -3,6 +3,7 @@
 #include "player/PlayerManager.h"
 #include "player/body/PathfindingArrowHandler.h"
 #include "player/body/PlayerObject.h"
+#include "player/body/RopeStallHint.h"
 #include "world/tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -30,19 +31,29 @@ void ObjectiveGuide::OnObjectiveStateChanged(Ref<BaseTutorialObjective> objectiv
     const auto lead = std::ranges::find_if(_leads, [&](const Lead& each) {
         return objective && each.objectiveId == objective->GetObjectiveId() && each.target;
     });
-    _aimedAt = nullptr;
     _currentLead = std::nullopt;
-    if (lead == _leads.end()) return Player().GetPathfindingArrowHandler()->DisablePathfindingArrow();
-    _currentLead = static_cast<std::size_t>(lead - _leads.begin());
+    if (lead != _leads.end()) _currentLead = static_cast<std::size_t>(lead - _leads.begin());
+    _aimedAt = nullptr;
+    Player().GetPathfindingArrowHandler()->DisablePathfindingArrow();
     Update();
 }
 
+Ref<Node> ObjectiveGuide::Target() {
+    const bool isBelow = Player().CanUseRope();
+    const Ref<RopeStallHint> rope = Player().GetNode().GetComponent<RopeStallHint>();
+    _isSeekingWayUp = isBelow && (_isSeekingWayUp || (rope && rope->IsHeldByEarth()));
+    if (isBelow && (_currentLead || _isSeekingWayUp) && _wayUp) return _wayUp;
+    return _currentLead ? _leads[*_currentLead].target : nullptr;
+}
+
 void ObjectiveGuide::Update() {
-    if (!_currentLead || !PlayerManager::Instance() || !PlayerManager::Instance()->GetPlayerObject()) return;
-    const Ref<Node> target = Player().CanUseRope() && _wayUp ? _wayUp : _leads[*_currentLead].target;
-    if (!target || target == _aimedAt) return;
+    if (!PlayerManager::Instance() || !PlayerManager::Instance()->GetPlayerObject()) return;
+    const Ref<Node> target = Target();
+    if (target == _aimedAt) return;
     _aimedAt = target;
-    Player().GetPathfindingArrowHandler()->EnablePathfindingArrow(target->Position());
+    PathfindingArrowHandler& arrow = *Player().GetPathfindingArrowHandler();
+    if (target) return arrow.EnablePathfindingArrow(target->Position());
+    arrow.DisablePathfindingArrow();
 }
 
 } // namespace underbunk

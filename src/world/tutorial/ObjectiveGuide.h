@@ -11,7 +11,8 @@ class BaseTutorialObjective;
 
 /// Turns the player's guide arrow towards the place that an objective sends him to, while it is current. Below
 /// the floor of his cell it points the way up first: through the earth, the place itself sent newcomers into
-/// tunnels that do not lead there.
+/// tunnels that do not lead there. Whatever the step, once earth has held his rope it points him the way up
+/// until he is out: in the dark tunnels alike, newcomers could not tell which way the shaft lay.
 class ObjectiveGuide final : public Component {
 public:
     struct Lead {
@@ -27,11 +28,13 @@ private:
     void OnEnable() override;
     void Update() override;
     void OnObjectiveStateChanged(Ref<BaseTutorialObjective> objective, bool isStarted);
+    Ref<Node> Target();
 
     std::vector<Lead> _leads;
     Ref<Node> _wayUp;
     std::optional<std::size_t> _currentLead;
     Ref<Node> _aimedAt;
+    bool _isSeekingWayUp = false;
 };
 
 } // namespace underbunk

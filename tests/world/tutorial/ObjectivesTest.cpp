@@ -203,6 +203,23 @@ TEST_F(Objectives, WithTheKeyTheArrowLeadsUpTheShaftFromBelowAndThenToTheWarehou
     EXPECT_TRUE(ArrowPointsAt("WarehouseDoor"));
 }
 
+TEST_F(Objectives, InAStepWithoutAPlaceEarthThatHoldsHisRopePointsHimUpTheShaftUntilHeIsOut) {
+    game.Start(At(TutorialStep::DigDeep, TidyCell()));
+    const Vec3 tunnel{-2.5f, -6, -2.5f};
+    Terrain::RequestCarve({.position = tunnel + Axis::Up, .opacity = 100, .size = 1.1f});
+    game.RunFrames(2);
+    player.PlaceAt(tunnel + Axis::Up * 0.1f);
+    game.RunFor(1s);
+    EXPECT_FALSE(NodeAt("Player/GuideArrow").IsActiveSelf()) << "digging on, he is not sent anywhere";
+
+    game.Hold("RopeButton", 2s);
+    EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "and still after he lets go";
+
+    player.PlaceAt("SpawnSpot");
+    game.RunFor(1s);
+    EXPECT_FALSE(NodeAt("Player/GuideArrow").IsActiveSelf());
+}
+
 TEST_F(Objectives, AnEventCountsOnlyWhenItIsTheRightOne) {
     game.Start(TidyCell());
     auto& purchase = Begin("BuyUpgradeObjective", {{"upgradeType", "SlotsUpgrade"}});
