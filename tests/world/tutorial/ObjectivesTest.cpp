@@ -136,13 +136,15 @@ TEST_F(Objectives, TheTableToWalkToIsTheOneThatShinesAndTakesTheFinds) {
 
     game.Start(At(TutorialStep::GoToTable));
     const Vec3 atTheTrayByTheBars{1.4f, 0, -2.0f};
-    const Vec3 aStrideShortOfTheTable{-0.7f, 0, -1.7f};
+    const Vec3 aStrideShortOfTheTable{-0.4f, 0, -1.7f};
     for (const Vec3& place : {atTheTrayByTheBars, aStrideShortOfTheTable}) {
         player.WalkTo(place);
         game.RunFrames(2);
         EXPECT_EQ(Step(), TutorialStep::GoToTable) << place.x;
     }
-    player.WalkTo({-1.1f, 0, -1.7f});
+    const Vec3 aHandFromItsCorner{-1.05f, 0, -2.55f};
+    player.PlaceAt(aHandFromItsCorner);
+    game.RunFor(0.5s);
     EXPECT_EQ(Step(), TutorialStep::RollUpCarpet);
 }
 
