@@ -5,7 +5,7 @@
 #include "player/body/GroundChecker.h"
 #include "player/body/PaperObject.h"
 #include "player/body/PathfindingArrowHandler.h"
-#include "player/body/RopeStallHint.h"
+#include "player/body/StallHints.h"
 #include "player/digging/DigHandler.h"
 #include "player/digging/GroundObject.h"
 #include "player/digging/ShovelTool.h"
@@ -38,7 +38,7 @@
 namespace underbunk {
 
 void AddPlayerTypes() {
-    TypeTable::Add<PlayerManager, PlayerObject, GroundChecker, PathfindingArrowHandler, PaperObject, RopeStallHint>();
+    TypeTable::Add<PlayerManager, PlayerObject, GroundChecker, PathfindingArrowHandler, PaperObject, StallHints>();
     TypeTable::Add<PlayerInputSystem, Test>();
     TypeTable::Add<InteractionActionSO, InteractionHandler, GrabHandler, MouseClickHandler, MouseHoldHandler>();
     TypeTable::Add<EnergyHandler, EnergyDrinkHandler, EnergyDrinkObject, EnergyDrinkMachineObject>();

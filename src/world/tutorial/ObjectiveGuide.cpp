@@ -3,7 +3,7 @@
 #include "player/PlayerManager.h"
 #include "player/body/PathfindingArrowHandler.h"
 #include "player/body/PlayerObject.h"
-#include "player/body/RopeStallHint.h"
+#include "player/body/StallHints.h"
 #include "world/tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -40,8 +40,8 @@ void ObjectiveGuide::OnObjectiveStateChanged(Ref<BaseTutorialObjective> objectiv
 
 Ref<Node> ObjectiveGuide::Target() {
     const bool isBelow = Player().CanUseRope();
-    const Ref<RopeStallHint> rope = Player().GetNode().GetComponent<RopeStallHint>();
-    _isSeekingWayUp = isBelow && (_isSeekingWayUp || (rope && rope->IsHeldByEarth()));
+    const Ref<StallHints> stalls = Player().GetNode().GetComponent<StallHints>();
+    _isSeekingWayUp = isBelow && (_isSeekingWayUp || (stalls && stalls->IsRopeHeldByEarth()));
     if (isBelow && (_currentLead || _isSeekingWayUp) && _wayUp) return _wayUp;
     return _currentLead ? _leads[*_currentLead].target : nullptr;
 }

@@ -156,6 +156,24 @@ TEST_F(DiggingLoop, HeldOnTheRopeByEarthOverheadHeIsToldToStepUnderTheShaftButNo
     EXPECT_TRUE(ToastSays("ui_rope_blocked"));
 }
 
+TEST_F(DiggingLoop, HeWhoWalksAgainstTheEarthBelowIsToldHowToGetFreeButNotInHisCellNorWhileHeWalks) {
+    StartDigging();
+    player.PlaceAt({0.3f, 0, -2}, 180);
+    game.KeyDown("w");
+    game.RunFor(3s);
+    game.KeyUp("w");
+    EXPECT_FALSE(ToastSays("ui_walk_blocked")) << "against the door of his cell";
+
+    PlaceInChamber({4, -5, 0});
+    game.RunFor(0.5s);
+    game.KeyDown("w");
+    game.RunFor(0.5s);
+    EXPECT_FALSE(ToastSays("ui_walk_blocked")) << "while he crosses the chamber";
+    game.RunFor(2s);
+    EXPECT_TRUE(ToastSays("ui_walk_blocked"));
+    game.KeyUp("w");
+}
+
 TEST_F(DiggingLoop, HeIsToldWhenTheGroundIsTooHardForHisToolButNotAboveIt) {
     StartDigging();
     PlaceInChamber({0, -2.4f, 0}, 0.9f);
