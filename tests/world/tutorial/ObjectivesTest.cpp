@@ -175,10 +175,14 @@ TEST_F(Objectives, TheTrowelThatTheNeighbourHoldsOutIsWhatShinesForItsStep) {
     EXPECT_EQ(outlines.front()->GetColor(), Colors::Yellow);
 }
 
-TEST_F(Objectives, TheArrowLeadsNextDoorToTheTrowelThenHomeAndIsPutAwayAfter) {
-    game.Start(At(TutorialStep::BuyShovel, TidyCell()));
+TEST_F(Objectives, TheArrowLeadsOutOfTheDoorwayNextDoorToTheTrowelThenHomeAndIsPutAwayAfter) {
+    game.Start(At(TutorialStep::StepOutside, TidyCell()));
     TutorialManager& tutorial = *TutorialManager::Instance();
     tutorial.SetEnabled(false);
+    player.PlaceAt({-2, 0, -2.3f});
+    EXPECT_TRUE(ArrowPointsAt("GuardStandingSpot")) << "from the bars beside the doorway";
+
+    tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::BuyShovel));
     EXPECT_TRUE(ArrowPointsAt("Cell1/Offer"));
 
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::ReturnToCell));
