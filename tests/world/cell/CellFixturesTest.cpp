@@ -9,9 +9,11 @@
 #include "player/interaction/InteractionHandler.h"
 #include "support/InterfaceFaults.h"
 #include "support/PrisonTest.h"
+#include "support/driver/Wayfinding.h"
 #include "world/cell/CarpetObject.h"
 #include "world/cell/ItemTableObject.h"
 #include "world/cell/LetterObject.h"
+#include "world/cell/PlayerCellDoors.h"
 #include "world/environment/EntitiesManager.h"
 #include "world/floor/CellTile.h"
 #include "world/ports/Screens.h"
@@ -134,6 +136,18 @@ TEST_F(CellFixtures, TheDoorCanBeRungAtWhereverHeLooksAtItAndTheGuardBehindItBeT
     player.LookAt(guard.Position() + Axis::Up * 0.6f);
     game.RunFor(0.2s);
     EXPECT_EQ(target(), guard.GetComponent<IInteractable>());
+}
+
+TEST_F(CellFixtures, HisOpenDoorwayIsInSightFromTheCanteenAndFromNextDoor) {
+    game.Start(TidyCell());
+    Prison().GetPlayerCellDoors()->HandleDoorsState(true);
+    game.RunFor(2s);
+    const Vec3 doorway{0, 0.8f, -2.85f}; // At the height of the leaf's solid lower half.
+    for (const Vec3& from : {Vec3(6.5f, 0.8f, -4.8f), Vec3(3.35f, 0.8f, -3.6f)}) {
+        const float distance = glm::distance(from, doorway);
+        const auto hit = Physics::Raycast({from, (doorway - from) / distance}, distance, Wayfinding::WhatStopsHim());
+        EXPECT_FALSE(hit) << "from x " << from.x << ", " << hit->collider->GetNode().Name() << " is in the way";
+    }
 }
 
 TEST_F(CellFixtures, TwoPutsInOneFrameLayOutTwoDifferentFindsAndKeepThem) {
