@@ -138,12 +138,12 @@ TEST_F(CellFixtures, TheDoorCanBeRungAtWhereverHeLooksAtItAndTheGuardBehindItBeT
     EXPECT_EQ(target(), guard.GetComponent<IInteractable>());
 }
 
-TEST_F(CellFixtures, HisOpenDoorwayIsInSightFromTheCanteenAndFromNextDoor) {
+TEST_F(CellFixtures, HisOpenDoorwayIsInSightFromTheCanteenAndFromBothNeighbours) {
     game.Start(TidyCell());
     Prison().GetPlayerCellDoors()->HandleDoorsState(true);
     game.RunFor(2s);
     const Vec3 doorway{0, 0.8f, -2.85f}; // At the height of the leaf's solid lower half.
-    for (const Vec3& from : {Vec3(6.5f, 0.8f, -4.8f), Vec3(3.35f, 0.8f, -3.6f)}) {
+    for (const Vec3& from : {Vec3(6.5f, 0.8f, -4.8f), Vec3(3.35f, 0.8f, -3.6f), Vec3(-3.35f, 0.8f, -3.6f)}) {
         const float distance = glm::distance(from, doorway);
         const auto hit = Physics::Raycast({from, (doorway - from) / distance}, distance, Wayfinding::WhatStopsHim());
         EXPECT_FALSE(hit) << "from x " << from.x << ", " << hit->collider->GetNode().Name() << " is in the way";
