@@ -159,16 +159,27 @@ TEST_F(CellFixtures, TwoPutsInOneFrameLayOutTwoDifferentFindsAndKeepThem) {
 
     EXPECT_THAT(Inventory().ItemsInInventory(), testing::IsEmpty());
     EXPECT_EQ(Prison().GetItemTableObject()->GetTableItemsPrice(), 12);
-    EXPECT_EQ(NodeAt("CellFixtures/ItemSpot5").ChildCount(), 1);
-    EXPECT_EQ(NodeAt("CellFixtures/ItemSpot6").ChildCount(), 1);
+    EXPECT_EQ(NodeAt("CellFixtures/ItemSpot1").ChildCount(), 1);
+    EXPECT_EQ(NodeAt("CellFixtures/ItemSpot10").ChildCount(), 1);
 }
 
-TEST_F(CellFixtures, TwelveFindsLieEachOnASpotOfItsOwnSoThatNoneSinksIntoAnother) {
+TEST_F(CellFixtures, TwelveFindsLieEachOnASpotOfItsOwnAndAPocketfulApartSoThatNoneSinksIntoAnother) {
     game.Start(WithTable(std::vector<int>(12, WorthTen)));
     game.RunFor(1s);
-
     for (int spot = 0; spot < 12; ++spot) {
         EXPECT_EQ(NodeAt(fmt::format("CellFixtures/ItemSpot{}", spot)).ChildCount(), 1) << spot;
+    }
+
+    constexpr float FindSize = 0.25f;
+    game.Start(WithTable(std::vector<int>(static_cast<std::size_t>(Inventory().GetInventoryMaxSlots()), WorthTen)));
+    std::vector<Vec3> taken;
+    for (int spot = 0; spot < 12; ++spot) {
+        const Node& place = NodeAt(fmt::format("CellFixtures/ItemSpot{}", spot));
+        if (place.ChildCount() > 0) taken.push_back(place.Position());
+    }
+    for (std::size_t one = 0; one < taken.size(); ++one) {
+        for (std::size_t other = one + 1; other < taken.size(); ++other)
+            EXPECT_GT(glm::distance(taken[one], taken[other]), FindSize) << one << " and " << other;
     }
 }
 
