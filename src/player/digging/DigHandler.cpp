@@ -70,11 +70,14 @@ void DigHandler::Update() {
     _isDiggingPossible = CanDig().has_value();
 }
 
-std::optional<RaycastHit> DigHandler::CanDig() const {
+std::optional<RaycastHit> DigHandler::ToolRay() const {
     if (!_currentTool || !_isToolVisible || _isToolHidden) return std::nullopt;
-
     const Node& eyes = Player().GetCameraTransform();
-    std::optional<RaycastHit> hit = Physics::Raycast({eyes.Position(), eyes.Forward()}, _digRange, DigRayLayers);
+    return Physics::Raycast({eyes.Position(), eyes.Forward()}, _digRange, DigRayLayers);
+}
+
+std::optional<RaycastHit> DigHandler::CanDig() const {
+    std::optional<RaycastHit> hit = ToolRay();
     if (!hit) return std::nullopt;
     Node& ground = hit->collider->GetNode();
     if (!ground.GetComponent<TerrainChunk>()) return std::nullopt;
@@ -85,7 +88,7 @@ std::optional<RaycastHit> DigHandler::CanDig() const {
 void DigHandler::HandleDig() {
     if (IsPlayingDigAnimation() || IsMovingFurniture()) return;
     const std::optional<RaycastHit> hit = CanDig();
-    if (!hit) return;
+    if (!hit) return TellOfFoundations();
     if (Player().GetEnergyHandler()->CurrentEnergyValue() <= 0) {
         ShowToast("ui_cant_dig_no_energy");
         if (const Ref<IOutOfEnergyScreen> popup = FindScreen<IOutOfEnergyScreen>()) popup->ShowOutOfEnergyPopup();
@@ -101,6 +104,15 @@ void DigHandler::HandleDig() {
                      .size = power};
     Terrain::RequestCarve(bite, WhileAlive(this, [this, point = hit->point] { OnDigCompleted(point); }));
     _lastDigDay = GameTimeManager::Instance()->CurrentDayNumber();
+}
+
+// Where the tunnel meets the prison's concrete, the button only fades, and newcomers took the concrete for a hole.
+void DigHandler::TellOfFoundations() {
+    if (Time::SinceStart() < _foundationsToldUntil) return;
+    const std::optional<RaycastHit> hit = ToolRay();
+    if (!hit || hit->collider->GetNode().Layer() != LayerByName("Foundation")) return;
+    ShowToast("ui_foundations", HardGroundToastSeconds);
+    _foundationsToldUntil = Time::SinceStart() + HardGroundToastSeconds;
 }
 
 void DigHandler::OnDigCompleted(Vec3 point) {

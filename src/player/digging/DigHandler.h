@@ -47,6 +47,8 @@ private:
     void Update() override;
 
     void OnUpgradeStateChanged();
+    std::optional<RaycastHit> ToolRay() const;
+    void TellOfFoundations();
     void OnDigCompleted(Vec3 point);
     void PlayDigAnimation();
     void StopDigAnimation(float duration);
@@ -60,6 +62,7 @@ private:
     Ref<ShovelTool> _currentTool;
     float _currentDigCheckTimeout = 0;
     int _lastDigDay = 0;
+    double _foundationsToldUntil = 0;
     bool _isDiggingPossible = false;
     bool _isToolHidden = false;
     bool _isToolVisible = true;

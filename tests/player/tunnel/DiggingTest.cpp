@@ -186,6 +186,20 @@ TEST_F(DiggingLoop, HeIsToldWhenTheGroundIsTooHardForHisToolButNotAboveIt) {
     EXPECT_TRUE(IsDirtAt(floor + Axis::Down * 0.2f));
 }
 
+TEST_F(DiggingLoop, HeWhoDigsAtTheFoundationsIsToldItIsConcreteButNotAtTheEarthBesideIt) {
+    StartDigging();
+    PlaceInChamber({3, -3, 0});
+    game.RunFor(0.5s);
+    const auto holdDig = [&](Vec3 at) {
+        player.LookAt(at);
+        game.Hold("DigButton", 0.5s);
+    };
+    holdDig({3, -3.2f, 1.6f});
+    EXPECT_FALSE(ToastSays("ui_foundations")) << "earth";
+    holdDig({5, -1.8f, 0});
+    EXPECT_TRUE(ToastSays("ui_foundations"));
+}
+
 TEST_F(DiggingLoop, WithoutEnergyHeIsToldSoAndTheDirtStays) {
     StartDigging(0, QuietPrison().With("ENERGY_VALUE", 0.5f));
     PlaceInChamber({0, -2, 0}, 1);
