@@ -159,8 +159,8 @@ TEST_F(CellFixtures, TwoPutsInOneFrameLayOutTwoDifferentFindsAndKeepThem) {
 
     EXPECT_THAT(Inventory().ItemsInInventory(), testing::IsEmpty());
     EXPECT_EQ(Prison().GetItemTableObject()->GetTableItemsPrice(), 12);
+    EXPECT_EQ(NodeAt("CellFixtures/ItemSpot0").ChildCount(), 1);
     EXPECT_EQ(NodeAt("CellFixtures/ItemSpot1").ChildCount(), 1);
-    EXPECT_EQ(NodeAt("CellFixtures/ItemSpot10").ChildCount(), 1);
 }
 
 TEST_F(CellFixtures, TwelveFindsLieEachOnASpotOfItsOwnAndAPocketfulApartSoThatNoneSinksIntoAnother) {
@@ -170,7 +170,7 @@ TEST_F(CellFixtures, TwelveFindsLieEachOnASpotOfItsOwnAndAPocketfulApartSoThatNo
         EXPECT_EQ(NodeAt(fmt::format("CellFixtures/ItemSpot{}", spot)).ChildCount(), 1) << spot;
     }
 
-    constexpr float FindSize = 0.25f;
+    constexpr float LargestFind = 0.34f; // The bone, end to end, at the size that finds are shown.
     game.Start(WithTable(std::vector<int>(static_cast<std::size_t>(Inventory().GetInventoryMaxSlots()), WorthTen)));
     std::vector<Vec3> taken;
     for (int spot = 0; spot < 12; ++spot) {
@@ -179,7 +179,7 @@ TEST_F(CellFixtures, TwelveFindsLieEachOnASpotOfItsOwnAndAPocketfulApartSoThatNo
     }
     for (std::size_t one = 0; one < taken.size(); ++one) {
         for (std::size_t other = one + 1; other < taken.size(); ++other)
-            EXPECT_GT(glm::distance(taken[one], taken[other]), FindSize) << one << " and " << other;
+            EXPECT_GT(glm::distance(taken[one], taken[other]), LargestFind) << one << " and " << other;
     }
 }
 
