@@ -9,10 +9,18 @@
 #include <algorithm>
 
 namespace underbunk {
+namespace {
+
+constexpr float ViaReach = 0.8f;
+
+float HorizontalDistance(Vec3 from, Vec3 to) { return glm::length(Horizontal(to - from)); }
+
+} // namespace
 
 void ObjectiveGuide::Lead::Describe(Fields& fields) {
     fields.Required("objectiveId", objectiveId);
     fields.Required("target", target);
+    fields.Optional("via", via);
 }
 
 void ObjectiveGuide::Describe(Fields& fields) {
@@ -33,6 +41,9 @@ void ObjectiveGuide::OnObjectiveStateChanged(Ref<BaseTutorialObjective> objectiv
     });
     _currentLead = std::nullopt;
     if (lead != _leads.end()) _currentLead = static_cast<std::size_t>(lead - _leads.begin());
+    _isPastVia = lead == _leads.end() || !lead->via ||
+                 HorizontalDistance(Player().GetNode().Position(), lead->target->Position()) <
+                     HorizontalDistance(lead->via->Position(), lead->target->Position());
     _aimedAt = nullptr;
     Player().GetPathfindingArrowHandler()->DisablePathfindingArrow();
     Update();
@@ -43,7 +54,14 @@ Ref<Node> ObjectiveGuide::Target() {
     const Ref<StallHints> stalls = Player().GetNode().GetComponent<StallHints>();
     _isSeekingWayUp = isBelow && (_isSeekingWayUp || (stalls && stalls->IsRopeHeldByEarth()));
     if (isBelow && (_currentLead || _isSeekingWayUp) && _wayUp) return _wayUp;
-    return _currentLead ? _leads[*_currentLead].target : nullptr;
+    return LeadTarget();
+}
+
+Ref<Node> ObjectiveGuide::LeadTarget() {
+    if (!_currentLead) return nullptr;
+    const Lead& lead = _leads[*_currentLead];
+    _isPastVia = _isPastVia || HorizontalDistance(Player().GetNode().Position(), lead.via->Position()) < ViaReach;
+    return _isPastVia ? lead.target : lead.via;
 }
 
 void ObjectiveGuide::Update() {

@@ -12,7 +12,9 @@ class BaseTutorialObjective;
 /// Turns the player's guide arrow towards the place that an objective sends him to, while it is current. Below
 /// the floor of his cell it points the way up first: through the earth, the place itself sent newcomers into
 /// tunnels that do not lead there. Whatever the step, once earth has held his rope it points him the way up
-/// until he is out: in the dark tunnels alike, newcomers could not tell which way the shaft lay.
+/// until he is out: in the dark tunnels alike, newcomers could not tell which way the shaft lay. A lead may go by
+/// a place first, such as the spot before the doorway: the arrow points straight at its place, and from the hall
+/// the straight line to the cell runs into the bars beside the door.
 class ObjectiveGuide final : public Component {
 public:
     struct Lead {
@@ -20,6 +22,8 @@ public:
 
         int objectiveId = -1;
         Ref<Node> target;
+        /// Pointed at first, unless the player starts nearer the target than it; passed within a stride of it.
+        Ref<Node> via;
     };
 
     void Describe(Fields& fields) override;
@@ -29,12 +33,14 @@ private:
     void Update() override;
     void OnObjectiveStateChanged(Ref<BaseTutorialObjective> objective, bool isStarted);
     Ref<Node> Target();
+    Ref<Node> LeadTarget();
 
     std::vector<Lead> _leads;
     Ref<Node> _wayUp;
     std::optional<std::size_t> _currentLead;
     Ref<Node> _aimedAt;
     bool _isSeekingWayUp = false;
+    bool _isPastVia = false;
 };
 
 } // namespace underbunk

@@ -175,7 +175,7 @@ TEST_F(Objectives, TheTrowelThatTheNeighbourHoldsOutIsWhatShinesForItsStep) {
     EXPECT_EQ(outlines.front()->GetColor(), Colors::Yellow);
 }
 
-TEST_F(Objectives, TheArrowLeadsOutOfTheDoorwayNextDoorToTheTrowelThenHomeAndIsPutAwayAfter) {
+TEST_F(Objectives, TheArrowLeadsOutOfTheDoorwayNextDoorToTheTrowelThenHomeByTheDoorwayAndIsPutAwayAfter) {
     game.Start(At(TutorialStep::StepOutside, TidyCell()));
     TutorialManager& tutorial = *TutorialManager::Instance();
     tutorial.SetEnabled(false);
@@ -185,19 +185,24 @@ TEST_F(Objectives, TheArrowLeadsOutOfTheDoorwayNextDoorToTheTrowelThenHomeAndIsP
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::BuyShovel));
     EXPECT_TRUE(ArrowPointsAt("Cell1/Offer"));
 
+    player.PlaceAt({3.3f, 0, -3.7f});
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::ReturnToCell));
-    EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet"));
+    EXPECT_TRUE(ArrowPointsAt("GuardStandingSpot")) << "along the hall, not into the bars beside the doorway";
+    player.PlaceAt({0.4f, 0, -3.9f});
+    EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "in through the doorway";
+    player.PlaceAt({0.2f, 0, -2.6f});
+    EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "and on, once past the spot before it";
 
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::HideShovel));
     EXPECT_FALSE(NodeAt("Player/GuideArrow").IsActiveSelf());
 }
 
-TEST_F(Objectives, WithTheKeyTheArrowLeadsUpTheShaftFromBelowAndThenToTheWarehouse) {
+TEST_F(Objectives, WithTheKeyTheArrowLeadsUpTheShaftFromBelowThenOutOfTheDoorwayToTheWarehouse) {
     game.Start(At(TutorialStep::OpenWarehouse, TidyCell()));
     TutorialManager& tutorial = *TutorialManager::Instance();
     tutorial.SetEnabled(false);
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::OpenWarehouse));
-    EXPECT_TRUE(ArrowPointsAt("WarehouseDoor"));
+    EXPECT_TRUE(ArrowPointsAt("GuardStandingSpot"));
 
     const Vec3 tunnel{-2.5f, -6, -2.5f};
     Terrain::RequestCarve({.position = tunnel + Axis::Up, .opacity = 100, .size = 1.1f});
@@ -206,6 +211,8 @@ TEST_F(Objectives, WithTheKeyTheArrowLeadsUpTheShaftFromBelowAndThenToTheWarehou
     EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "through the earth, the door is no way to go";
 
     player.PlaceAt("SpawnSpot");
+    EXPECT_TRUE(ArrowPointsAt("GuardStandingSpot")) << "out of the doorway first";
+    player.PlaceAt("GuardStandingSpot");
     EXPECT_TRUE(ArrowPointsAt("WarehouseDoor"));
 }
 
