@@ -27,6 +27,8 @@ constexpr float BreakthroughHeight = -10.6f;
 constexpr float OpacityPerPower = 10;
 constexpr float EnergyPerStroke = 1;
 constexpr float HardGroundToastSeconds = 3;
+/// How far past his reach the player is told that the earth he aims at is too far to dig.
+constexpr float SightOfEarth = 3;
 
 constexpr float SpoonSwingPhaseTime = 0.2f;
 constexpr float SwingPhaseSavingPerLevel = 0.01f;
@@ -70,14 +72,14 @@ void DigHandler::Update() {
     _isDiggingPossible = CanDig().has_value();
 }
 
-std::optional<RaycastHit> DigHandler::ToolRay() const {
+std::optional<RaycastHit> DigHandler::ToolRay(float range) const {
     if (!_currentTool || !_isToolVisible || _isToolHidden) return std::nullopt;
     const Node& eyes = Player().GetCameraTransform();
-    return Physics::Raycast({eyes.Position(), eyes.Forward()}, _digRange, DigRayLayers);
+    return Physics::Raycast({eyes.Position(), eyes.Forward()}, range, DigRayLayers);
 }
 
 std::optional<RaycastHit> DigHandler::CanDig() const {
-    std::optional<RaycastHit> hit = ToolRay();
+    std::optional<RaycastHit> hit = ToolRay(_digRange);
     if (!hit) return std::nullopt;
     Node& ground = hit->collider->GetNode();
     if (!ground.GetComponent<TerrainChunk>()) return std::nullopt;
@@ -88,7 +90,7 @@ std::optional<RaycastHit> DigHandler::CanDig() const {
 void DigHandler::HandleDig() {
     if (IsPlayingDigAnimation() || IsMovingFurniture()) return;
     const std::optional<RaycastHit> hit = CanDig();
-    if (!hit) return TellOfFoundations();
+    if (!hit) return TellWhyNot();
     if (Player().GetEnergyHandler()->CurrentEnergyValue() <= 0) {
         ShowToast("ui_cant_dig_no_energy");
         if (const Ref<IOutOfEnergyScreen> popup = FindScreen<IOutOfEnergyScreen>()) popup->ShowOutOfEnergyPopup();
@@ -106,13 +108,22 @@ void DigHandler::HandleDig() {
     _lastDigDay = GameTimeManager::Instance()->CurrentDayNumber();
 }
 
-// Where the tunnel meets the prison's concrete, the button only fades, and newcomers took the concrete for a hole.
-void DigHandler::TellOfFoundations() {
-    if (Time::SinceStart() < _foundationsToldUntil) return;
-    const std::optional<RaycastHit> hit = ToolRay();
-    if (!hit || hit->collider->GetNode().Layer() != LayerByName("Foundation")) return;
-    ShowToast("ui_foundations", HardGroundToastSeconds);
-    _foundationsToldUntil = Time::SinceStart() + HardGroundToastSeconds;
+// Where the button only fades, newcomers took the prison's concrete for a hole, and could not tell that the earth
+// they aimed at lay beyond their reach.
+void DigHandler::TellWhyNot() {
+    if (Time::SinceStart() < _refusalToldUntil) return;
+    const char* reason = RefusalReason();
+    if (!reason) return;
+    ShowToast(reason, HardGroundToastSeconds);
+    _refusalToldUntil = Time::SinceStart() + HardGroundToastSeconds;
+}
+
+const char* DigHandler::RefusalReason() const {
+    const std::optional<RaycastHit> hit = ToolRay(_digRange + SightOfEarth);
+    if (!hit) return nullptr;
+    const Node& ground = hit->collider->GetNode();
+    if (hit->distance > _digRange) return ground.GetComponent<TerrainChunk>() ? "ui_dig_out_of_reach" : nullptr;
+    return ground.Layer() == LayerByName("Foundation") ? "ui_foundations" : nullptr;
 }
 
 void DigHandler::OnDigCompleted(Vec3 point) {

@@ -47,8 +47,9 @@ private:
     void Update() override;
 
     void OnUpgradeStateChanged();
-    std::optional<RaycastHit> ToolRay() const;
-    void TellOfFoundations();
+    std::optional<RaycastHit> ToolRay(float range) const;
+    void TellWhyNot();
+    const char* RefusalReason() const;
     void OnDigCompleted(Vec3 point);
     void PlayDigAnimation();
     void StopDigAnimation(float duration);
@@ -62,7 +63,7 @@ private:
     Ref<ShovelTool> _currentTool;
     float _currentDigCheckTimeout = 0;
     int _lastDigDay = 0;
-    double _foundationsToldUntil = 0;
+    double _refusalToldUntil = 0;
     bool _isDiggingPossible = false;
     bool _isToolHidden = false;
     bool _isToolVisible = true;

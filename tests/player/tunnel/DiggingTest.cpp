@@ -186,18 +186,25 @@ TEST_F(DiggingLoop, HeIsToldWhenTheGroundIsTooHardForHisToolButNotAboveIt) {
     EXPECT_TRUE(IsDirtAt(floor + Axis::Down * 0.2f));
 }
 
-TEST_F(DiggingLoop, HeWhoDigsAtTheFoundationsIsToldItIsConcreteButNotAtTheEarthBesideIt) {
+TEST_F(DiggingLoop, WhereTheButtonOnlyFadesHeIsToldWhyButNotAtTheEarthWithinReach) {
     StartDigging();
-    PlaceInChamber({3, -3, 0});
-    game.RunFor(0.5s);
-    const auto holdDig = [&](Vec3 at) {
+    const auto toldOnHoldingDig = [&](Vec3 from, Vec3 at) {
+        player.PlaceAt(from);
+        game.RunFor(3.5s); // The toast of the case before has gone.
         player.LookAt(at);
         game.Hold("DigButton", 0.5s);
+        for (const char* told : {"ui_foundations", "ui_dig_out_of_reach"})
+            if (ToastSays(told)) return std::string(told);
+        return std::string();
     };
-    holdDig({3, -3.2f, 1.6f});
-    EXPECT_FALSE(ToastSays("ui_foundations")) << "earth";
-    holdDig({5, -1.8f, 0});
-    EXPECT_TRUE(ToastSays("ui_foundations"));
+    const Vec3 small{3, -3, 0}, large{-2.5f, -7, -2.5f};
+    PlaceInChamber(small);
+    PlaceInChamber(large, 2);
+    game.RunFor(0.5s);
+
+    EXPECT_EQ(toldOnHoldingDig(small, {3, -3.2f, 1.6f}), "") << "earth within reach";
+    EXPECT_EQ(toldOnHoldingDig(small, {5, -1.8f, 0}), "ui_foundations");
+    EXPECT_EQ(toldOnHoldingDig(large + Vec3(-1.2f, 0.5f, 0), large + Vec3(1.95f, 2, 0)), "ui_dig_out_of_reach");
 }
 
 TEST_F(DiggingLoop, WithoutEnergyHeIsToldSoAndTheDirtStays) {
