@@ -123,6 +123,46 @@ TEST_F(HeadsUpDisplay, TheLongestNoticesShowTogetherWithoutCoveringEachOtherOrTh
     }
 }
 
+TEST_F(HeadsUpDisplay, EveryToastFitsItsPanelInEveryLanguage) {
+    const std::vector<std::string_view> toasts{"ui_cant_dig_no_energy",
+                                               "ui_cant_do_it_now",
+                                               "ui_cant_unroll_carpet_when_in_hole",
+                                               "ui_dig_out_of_reach",
+                                               "ui_dinner_time",
+                                               "ui_energy_full",
+                                               "ui_foundations",
+                                               "ui_ground_too_hard",
+                                               "ui_i_have_to_unearth_lid_first",
+                                               "ui_insufficient_funds",
+                                               "ui_inventory_full",
+                                               "ui_letter_info",
+                                               "ui_put_aside_tool_first",
+                                               "ui_roll_call_soon",
+                                               "ui_rope_blocked",
+                                               "ui_toilet_clogged",
+                                               "ui_too_big_dirt_pile_warning",
+                                               "ui_unclog_toilet_first",
+                                               "ui_walk_blocked",
+                                               "ui_warehouse_key_needed",
+                                               "ui_was_used_today",
+                                               "ui_you_cant_call_guard_at_night",
+                                               "ui_you_cant_sleep_during_day",
+                                               "ui_you_have_to_be_deeper",
+                                               "ui_you_need_stool_to_break_tile",
+                                               "ui_your_hands_are_busy"};
+    game.Start();
+    for (const SystemLanguage language : LocalizationSystem::Instance()->AvaliableLanguages()) {
+        LocalizationSystem::Instance()->InitializeLocalization(language);
+        for (const std::string_view key : toasts) {
+            ShowToast(key);
+            game.RunFor(0.5s);
+            const Area text = Layout::ScreenArea(NodeAt("ToastText"));
+            EXPECT_EQ(text.Intersection(Layout::ScreenArea(NodeAt("ToastPanel"))), text)
+                << key << " in " << EnumName(language);
+        }
+    }
+}
+
 TEST_F(HeadsUpDisplay, TheEnergyBarWarnsBelowAFifth) {
     EnergyHandler& energy = *Player().GetEnergyHandler();
     for (const auto& [share, warns] : {std::pair{0.2f, false}, {0.15f, true}, {0.2f, true}, {0.21f, false}}) {
