@@ -14,6 +14,8 @@ STONES = Bond(lambda _, row: mix("#8F8679", "#5F6670", -row / 12), 1.5, 0.9, joi
               is_bevelled=True)
 BRICKS = Bond(lambda _, row: mix("#55683F", "#8C5F4C", row / 2.5), 0.8, 0.3125, joint=0.025, variation=0.24)
 FLAGS = tiling("#666B68", side=1.0)
+# The floor slab seen from below: pale panels with dark joints, which a tunnel cannot take for an opening.
+SLAB_PANELS = Bond(lambda *_: "#C4BEB3", 1.5, 0.75, joint=0.04, variation=0.1)
 MOONLIGHT = "#A9C8FF"
 
 # The drain's heights are measured from its own floor.
@@ -32,8 +34,7 @@ def foundations():
         lay_backed(section.mesh, wall.point, face, STONES)
         section.solid_behind(wall.point, face._replace(u0=wall.start - 1, u1=wall.end + 1), 1, "Foundation")
     underside, hole = level(-SLAB_THICKNESS, up=-1), [footprint(HOLE)]
-    for part in without(footprint(DIRT, 0.06), hole):
-        sheet(section.mesh, underside, part, "#87837C", cell=0.8)
+    lay_backed(section.mesh, underside, footprint(DIRT, 0.06), SLAB_PANELS, hole)
     section.solid_behind(underside, footprint(DIRT), SLAB_THICKNESS / 2, "Foundation", hole)
     section.spot("Coffin", (2.0, -7.0, 0.4))
     return section.node
