@@ -21,18 +21,18 @@ protected:
 };
 
 TEST_F(HardGround, ASmallToolOnlyScoopsWhatALargeOneOrABlastCutsWhole) {
-    const float nearlyLargeEnough = BiteAt(-2, -2, 0.7f, Carve::ToolMarks);
-    const float farTooSmall = BiteAt(2, -2, 0.5f, Carve::ToolMarks);
+    const float nearlyLargeEnough = BiteAt(-2, -2, 1.05f, Carve::ToolMarks);
+    const float farTooSmall = BiteAt(2, -2, 0.8f, Carve::ToolMarks);
     EXPECT_LT(nearlyLargeEnough, 0.05f);
     EXPECT_LT(farTooSmall, nearlyLargeEnough);
     EXPECT_GT(farTooSmall, 0);
 
-    EXPECT_NEAR(BiteAt(-2, 2, 0.75f, Carve::ToolMarks), 0.75f, 0.1f);
+    EXPECT_NEAR(BiteAt(-2, 2, 1.15f, Carve::ToolMarks), 1.15f, 0.1f);
     EXPECT_NEAR(BiteAt(2, 2, 0.5f, 1), 0.5f, 0.1f);
 }
 
 TEST_F(HardGround, AStoredScoopComesBackAsAScoop) {
-    BiteAt(0, 0, 0.7f, Carve::ToolMarks);
+    BiteAt(0, 0, 1.05f, Carve::ToolMarks);
     const float floor = FloorAt(0, 0);
     Restart();
     LoadTerrain();

@@ -124,10 +124,8 @@ TEST_F(DiggingLoop, HeWhoWalksOverTheShaftHeDugFromItsRimSlipsInInsteadOfStridin
     StartDigging();
     const Vec3 rim{0, 0, -0.9f};
     player.PlaceAt(rim);
-    for (const float depth : {0.5f, 1.7f}) {
-        player.LookAt({0, -depth, 0});
-        player.Dig();
-    }
+    player.LookAt({0, -0.5f, 0});
+    player.Dig();
     for (const float seconds : {0.3f, 0.6f, 0.9f, 1.3f}) {
         player.PlaceAt(rim - Vec3(0, 0, 0.1f));
         game.RunFor(0.5s);
@@ -135,8 +133,30 @@ TEST_F(DiggingLoop, HeWhoWalksOverTheShaftHeDugFromItsRimSlipsInInsteadOfStridin
         game.RunFor(Driver::Duration(seconds));
         game.KeyUp("w");
         game.RunFor(1s);
-        EXPECT_LT(TestPlayer::Feet().y, -1) << "after walking for " << seconds << " s";
+        EXPECT_LT(TestPlayer::Feet().y, -0.5f) << "after walking for " << seconds << " s";
     }
+}
+
+TEST_F(DiggingLoop, HeWhoDigsAheadFromTheBottomOfTheShaftWalksIntoHisTunnel) {
+    StartDigging(1);
+    for (const float depth : {0.5f, 1.2f, 1.9f})
+        Terrain::RequestCarve({.position = {0, -depth, 0}, .opacity = FullForce, .size = 0.8f});
+    player.PlaceAt({0, -2.6f, 0}, 90);
+    game.RunFor(1s);
+    // Each stroke at the earth a stride ahead, a little below the eyes, and then a second's walk on.
+    for (int stroke = 0; stroke < 6 && TestPlayer::Feet().x < 2; ++stroke) {
+        player.LookAt(Player().GetCameraTransform().Position() + Vec3(1, -0.4f, 0));
+        game.RunFor(0.2s);
+        if (!Player().GetDigHandler()->CanDig()) break;
+        player.Dig();
+        game.KeyDown("w");
+        game.RunFor(1s);
+        game.KeyUp("w");
+        Energy().ForceEnergy(Energy().GetBaseEnergyValue(false));
+        Inventory().ClearInventory();
+        Pile().UpdateDirtMoundLevel(0);
+    }
+    EXPECT_GT(TestPlayer::Feet().x, 1.5f);
 }
 
 TEST_F(DiggingLoop, HeldOnTheRopeByEarthOverheadHeIsToldToStepUnderTheShaftButNotWhileHeRises) {

@@ -86,7 +86,7 @@ TEST_F(Finds, ACoinPaysEvenWithFullPocketsWhileAnOreStaysAndStopsNobody) {
 TEST_F(Finds, OneThatTheEyeOrTheBodyPassesThroughIsHiddenMeanwhileAndNotBefore) {
     Start(QuietPrison());
     const Vec3 eyes = Player().GetCameraTransform().Position();
-    for (const float below : {0.0f, 1.0f, 1.55f}) Ores().TrySpawnOre(nullptr, eyes + Vec3(0, -below, 0), false);
+    for (const float below : {0.0f, 0.75f, 1.3f}) Ores().TrySpawnOre(nullptr, eyes + Vec3(0, -below, 0), false);
     game.RunFrames(2);
     ASSERT_EQ(Ores().SpawnedOres().size(), 3);
     const auto shown = [&] {

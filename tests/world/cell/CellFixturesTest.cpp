@@ -68,7 +68,7 @@ TEST_F(CellFixtures, TheCarpetCannotBeUnrolledOverThePlayerInTheHoleButOnceHeHas
     ASSERT_TRUE(Carpet().IsOpened());
     for (const Ref<CellTile>& tile : Scenes::MainRoot().GetComponentsInChildren<CellTile>())
         tile->SetCellTilePunchesCount(3, true);
-    Terrain::RequestCarve({.position = {0, -1.2f, 0}, .opacity = 100, .size = 1.1f});
+    Terrain::RequestCarve({.position = {0, -0.9f, 0}, .opacity = 100, .size = 0.9f});
 
     player.PlaceAt("CarpetSpot");
     game.RunFor(1s);
