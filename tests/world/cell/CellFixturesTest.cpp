@@ -123,19 +123,25 @@ TEST_F(CellFixtures, TheDoorCanBeRungAtWhereverHeLooksAtItAndTheGuardBehindItBeT
     Node& door = NodeAt("PlayerCellDoor");
     player.PlaceAt(NodeAt("SpawnSpot").Position());
     const auto target = [&] { return Player().GetInteractionHandler()->CurrentInteractedObject(); };
-    for (const float across : {-0.5f, 0.0f, 0.5f}) {
-        player.LookAt({across, 1.1f, door.Position().z});
+    // Across the leaf, and at the bell over the lock.
+    for (const Vec2& across : {Vec2(-0.5f, 1.1f), Vec2(0, 1.1f), Vec2(0.5f, 1.1f), Vec2(0.47f, 1.5f)}) {
+        player.LookAt({across.x, across.y, door.Position().z});
         game.RunFor(0.2s);
-        EXPECT_EQ(target(), door.GetComponent<IInteractable>()) << across;
+        EXPECT_EQ(target(), door.GetComponent<IInteractable>()) << across.x << ", " << across.y;
     }
 
     RingForGuard();
     Node& guard = NodeAt("Guard");
-    // From two metres into the cell, the look at his hands crosses the door below its crossbar.
-    player.PlaceAt(Horizontal(guard.Position()) + Axis::Forward * 2.0f);
-    player.LookAt(guard.Position() + Axis::Up * 0.6f);
-    game.RunFor(0.2s);
-    EXPECT_EQ(target(), guard.GetComponent<IInteractable>());
+    // From two metres into the cell, the look at his hands crosses the door below its crossbar; from the
+    // side of the cell with the toilet, the look at his chest crosses the bell.
+    const Vec3 before = Horizontal(guard.Position()) + Axis::Forward * 2.0f;
+    for (const auto& [place, height] : {std::pair{before, 0.6f}, std::pair{Vec3(0.7f, 0, -1.5f), 1.1f},
+                                        std::pair{Vec3(1.5f, 0, -2.0f), 1.1f}, std::pair{Vec3(-1.5f, 0, -1.5f), 1.1f}}) {
+        player.PlaceAt(place);
+        player.LookAt(guard.Position() + Axis::Up * height);
+        game.RunFor(0.2s);
+        EXPECT_EQ(target(), guard.GetComponent<IInteractable>()) << place.x << ", " << place.z;
+    }
 }
 
 TEST_F(CellFixtures, HisOpenDoorwayIsInSightFromTheCanteenAndFromBothNeighbours) {

@@ -49,10 +49,10 @@ def cell_door(section, name, hinge, has_bell=False):
         for y in (0.45, 1.8):
             mesh.cylinder(0.05, 0.18, (0, y, 0.02), "dark_grey", 6)
         _lock(mesh, DOOR_WIDTH - 0.2, has_bell)
+    # The bell answers to the look through the door's face, which the game switches off while the guard stands
+    # behind it: a collider of its own hid him from half the cell.
     for bottom, top in SOLID_BANDS:
         door.box_collider((DOOR_WIDTH, top - bottom, 0.1), (side * DOOR_WIDTH / 2, (bottom + top) / 2, 0))
-    if has_bell:
-        door.box_collider((0.46, 0.75, 0.3), (side * (DOOR_WIDTH - 0.23), 1.325, -side * 0.06))
 
 
 def _lock(mesh, x, has_bell):
