@@ -135,8 +135,9 @@ TEST_F(CellFixtures, TheDoorCanBeRungAtWhereverHeLooksAtItAndTheGuardBehindItBeT
     // From two metres into the cell, the look at his hands crosses the door below its crossbar; from the
     // side of the cell with the toilet, the look at his chest crosses the bell.
     const Vec3 before = Horizontal(guard.Position()) + Axis::Forward * 2.0f;
-    for (const auto& [place, height] : {std::pair{before, 0.6f}, std::pair{Vec3(0.7f, 0, -1.5f), 1.1f},
-                                        std::pair{Vec3(1.5f, 0, -2.0f), 1.1f}, std::pair{Vec3(-1.5f, 0, -1.5f), 1.1f}}) {
+    for (const auto& [place, height] :
+         {std::pair{before, 0.6f}, std::pair{Vec3(0.7f, 0, -1.5f), 1.1f}, std::pair{Vec3(1.5f, 0, -2.0f), 1.1f},
+          std::pair{Vec3(-1.5f, 0, -1.5f), 1.1f}}) {
         player.PlaceAt(place);
         player.LookAt(guard.Position() + Axis::Up * height);
         game.RunFor(0.2s);
