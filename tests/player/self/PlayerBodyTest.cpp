@@ -1,6 +1,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/utils/Utils.h"
 #include "engine/base/Application.h"
+#include "engine/base/Screen.h"
 #include "engine/gui/canvas/Canvas.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -134,11 +135,23 @@ TEST_F(PlayerBody, DropsIntoAShaftAndClimbsOutOnARopeThatLiftsNoHigherThanTheFlo
     EXPECT_FALSE(NodeAt("Player/Rope").IsActiveSelf());
 }
 
-TEST_F(PlayerBody, TheGuideArrowTurnsToItsTarget) {
+TEST_F(PlayerBody, TheGuideArrowTurnsToItsTargetAndStaysInSightWhereverHeLooks) {
     Start();
     Player().GetPathfindingArrowHandler()->EnablePathfindingArrow({-100, 30, 0});
     game.RunFor(2s);
-    EXPECT_LT(NodeAt("Player/GuideArrow").Forward().x, -0.99f);
+    const Node& arrow = NodeAt("Player/Head/Eyes/GuideArrow");
+    EXPECT_LT(arrow.Forward().x, -0.99f);
+
+    // Held by the rope, he looks up; digging, down.
+    for (const float height : {3.0f, 1.0f, -1.5f}) {
+        player.LookAt(TestPlayer::Feet() + Vec3(0, height, 1));
+        game.RunFor(0.5s);
+        const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(arrow.Position());
+        const Vec2 size = Screen::Current().size;
+        EXPECT_TRUE(onScreen.z > 0 && onScreen.x > 0 && onScreen.x < size.x && onScreen.y > 0 && onScreen.y < size.y)
+            << "looking at " << height << " m";
+        EXPECT_LT(arrow.Forward().x, -0.99f) << "looking at " << height << " m";
+    }
 }
 
 TEST_F(PlayerBody, APaymentInRollsEndsOnceWithTheStackDownAndOneOfNothingNever) {

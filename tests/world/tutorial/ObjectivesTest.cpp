@@ -31,7 +31,7 @@ protected:
     /// After the arrow has had time to turn.
     bool ArrowPointsAt(std::string_view place) {
         game.RunFor(2s);
-        const Node& arrow = *Player().GetNode().Find("GuideArrow");
+        const Node& arrow = *Player().GetNode().Find("Head/Eyes/GuideArrow");
         const Vec3 way = glm::normalize(Horizontal(NodeAt(place).Position() - arrow.Position()));
         return arrow.IsActiveSelf() && glm::dot(glm::normalize(Horizontal(arrow.Forward())), way) > 0.95f;
     }
@@ -194,7 +194,7 @@ TEST_F(Objectives, TheArrowLeadsOutOfTheDoorwayNextDoorToTheTrowelThenHomeByTheD
     EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "and on, once past the spot before it";
 
     tutorial.ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::HideShovel));
-    EXPECT_FALSE(NodeAt("Player/GuideArrow").IsActiveSelf());
+    EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf());
 }
 
 TEST_F(Objectives, WithTheKeyTheArrowLeadsUpTheShaftFromBelowThenOutOfTheDoorwayToTheWarehouse) {
@@ -223,14 +223,14 @@ TEST_F(Objectives, InAStepWithoutAPlaceEarthThatHoldsHisRopePointsHimUpTheShaftU
     game.RunFrames(2);
     player.PlaceAt(tunnel + Axis::Up * 0.1f);
     game.RunFor(1s);
-    EXPECT_FALSE(NodeAt("Player/GuideArrow").IsActiveSelf()) << "digging on, he is not sent anywhere";
+    EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf()) << "digging on, he is not sent anywhere";
 
     game.Hold("RopeButton", 2s);
     EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "and still after he lets go";
 
     player.PlaceAt("SpawnSpot");
     game.RunFor(1s);
-    EXPECT_FALSE(NodeAt("Player/GuideArrow").IsActiveSelf());
+    EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf());
 }
 
 TEST_F(Objectives, AnEventCountsOnlyWhenItIsTheRightOne) {
