@@ -99,7 +99,7 @@ def _east_side(cell):
         dressing.sink(mesh)
         cell.solid((0.5, 0.2, 0.36), (0, 0.78, 0.18))
         cell.spot("Mirror", (0, 1.55, 0))
-    with cell.on(wall, -0.75, 2.25):
+    with cell.on(wall, -0.75, 1.95):
         cell.spot("Countdown")
     with cell.on(wall, -2.0, 1.5):
         signs.noughts_and_crosses(mesh)
