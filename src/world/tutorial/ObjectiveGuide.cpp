@@ -12,6 +12,9 @@ namespace underbunk {
 namespace {
 
 constexpr float ViaReach = 0.8f;
+/// Within this of the hole's middle the rope takes him up past the floor's edge. The arrow floats before his eyes
+/// and would swing about there as he turns, so it is put away, and its going out tells him that he is there.
+constexpr float UnderTheShaft = 0.45f;
 
 float HorizontalDistance(Vec3 from, Vec3 to) { return glm::length(Horizontal(to - from)); }
 
@@ -53,8 +56,8 @@ Ref<Node> ObjectiveGuide::Target() {
     const bool isBelow = Player().CanUseRope();
     const Ref<StallHints> stalls = Player().GetNode().GetComponent<StallHints>();
     _isSeekingWayUp = isBelow && (_isSeekingWayUp || (stalls && stalls->IsRopeHeldByEarth()));
-    if (isBelow && (_currentLead || _isSeekingWayUp) && _wayUp) return _wayUp;
-    return LeadTarget();
+    if (!isBelow || !(_currentLead || _isSeekingWayUp) || !_wayUp) return LeadTarget();
+    return HorizontalDistance(Player().GetNode().Position(), _wayUp->Position()) < UnderTheShaft ? nullptr : _wayUp;
 }
 
 Ref<Node> ObjectiveGuide::LeadTarget() {

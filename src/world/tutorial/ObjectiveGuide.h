@@ -12,9 +12,10 @@ class BaseTutorialObjective;
 /// Turns the player's guide arrow towards the place that an objective sends him to, while it is current. Below
 /// the floor of his cell it points the way up first: through the earth, the place itself sent newcomers into
 /// tunnels that do not lead there. Whatever the step, once earth has held his rope it points him the way up
-/// until he is out: in the dark tunnels alike, newcomers could not tell which way the shaft lay. A lead may go by
-/// a place first, such as the spot before the doorway: the arrow points straight at its place, and from the hall
-/// the straight line to the cell runs into the bars beside the door.
+/// until he is out: in the dark tunnels alike, newcomers could not tell which way the shaft lay. Right under the
+/// open shaft it is put away, as the rope takes him up from there. A lead may go by a place first, such as the
+/// spot before the doorway: the arrow points straight at its place, and from the hall the straight line to the
+/// cell runs into the bars beside the door.
 class ObjectiveGuide final : public Component {
 public:
     struct Lead {

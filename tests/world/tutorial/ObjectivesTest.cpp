@@ -228,6 +228,16 @@ TEST_F(Objectives, InAStepWithoutAPlaceEarthThatHoldsHisRopePointsHimUpTheShaftU
     game.Hold("RopeButton", 2s);
     EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "and still after he lets go";
 
+    // Right under the open shaft the arrow goes out, where it would swing about the place as he turns.
+    Terrain::RequestCarve({.position = {0, -1, 0}, .opacity = 100, .size = 1.1f});
+    Terrain::RequestCarve({.position = {0, -3, 0}, .opacity = 100, .size = 1.1f});
+    game.RunFrames(2);
+    player.PlaceAt({0.2f, -3.5f, 0.1f});
+    game.RunFor(1s);
+    EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf()) << "under the shaft";
+    player.PlaceAt(tunnel + Axis::Up * 0.1f);
+    EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "away from it";
+
     player.PlaceAt("SpawnSpot");
     game.RunFor(1s);
     EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf());
