@@ -159,6 +159,17 @@ TEST_F(DiggingLoop, HeWhoDigsAheadFromTheBottomOfTheShaftWalksIntoHisTunnel) {
     EXPECT_GT(TestPlayer::Feet().x, 1.5f);
 }
 
+TEST_F(DiggingLoop, ABodyLeftInTheDirtRisesOutOfItButNeverThroughTheFloor) {
+    StartDigging();
+    player.PlaceAt({0, -1.6f, 0});
+    game.RunFor(3s);
+    EXPECT_GT(TestPlayer::Feet().y, -0.4f) << "under the hole, up through the dirt";
+
+    player.PlaceAt({2, -1.55f, 1.5f});
+    game.RunFor(3s);
+    EXPECT_LT(Player().GetCameraTransform().Position().y, -0.125f) << "his eyes under the floor's slab";
+}
+
 TEST_F(DiggingLoop, HeldOnTheRopeByEarthOverheadHeIsToldToStepUnderTheShaftButNotWhileHeRises) {
     StartDigging();
     for (const float depth : {0.5f, 1.2f, 1.9f, 2.6f})

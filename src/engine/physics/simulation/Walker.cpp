@@ -68,11 +68,7 @@ void Walker::Advance(float seconds) {
     const Vec3 stride = Horizontal(_state.velocity) * seconds;
     const float steepestDrop = glm::length(stride) * SteepestRise + 0.01f;
     LookAround(glm::length(_state.velocity) * seconds + steepestDrop + StepLift + 0.02f);
-    if (IsBuried()) {
-        Position().y += LongestStride;
-        _state.velocity.y = 0;
-        return;
-    }
+    if (IsBuried() && RiseThroughDirt()) return;
 
     if (_state.isGrounded) {
         Stride(stride);
@@ -154,6 +150,26 @@ bool Walker::HasGroundUnderMiddle() {
 bool Walker::IsBuried() const {
     const Vec3 feet = _state.capsule.Spine().from;
     return std::ranges::any_of(_surfaces, [&](const ISurface* surface) { return surface->IsSolidAt(feet); });
+}
+
+bool Walker::RiseThroughDirt() {
+    const Vec3 start = Position();
+    const float overlap = std::min(DeepestIntoSolids(), 0.0f);
+    Position().y += LongestStride;
+    if (DeepestIntoSolids() < overlap - Slop) {
+        Position() = start;
+        return false;
+    }
+    _state.velocity.y = 0;
+    return true;
+}
+
+float Walker::DeepestIntoSolids() const {
+    const Segment spine = _state.capsule.Spine();
+    float deepest = 0;
+    for (const PlacedCollider* solid : _solids)
+        deepest = std::min(deepest, solid->shape.SeparationFrom(spine).distance - _state.capsule.radius);
+    return deepest;
 }
 
 void Walker::Rise(float seconds) {

@@ -31,6 +31,11 @@ private:
     void Advance(float seconds);
     void LookAround(float reach);
     bool IsBuried() const;
+    /// One stride up out of dirt that holds the feet, as after the tunnel is filled in round him. False where
+    /// something solid is in the way, such as a floor over the dirt: the body walks on as it can instead.
+    bool RiseThroughDirt();
+    /// How far the capsule reaches into the colliders that are not terrain, 0 or less.
+    float DeepestIntoSolids() const;
     /// Ground, unless it is an edge that the middle of the foot has passed: a body that stands
     /// over a hole with its round foot on the rim slips in.
     bool IsFoothold(Vec3 normal);
