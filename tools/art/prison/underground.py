@@ -7,7 +7,7 @@ from math import cos, pi, sin
 from kit import arc, glowing, mix, ring
 from prison import dressing, signs
 from prison.building import Section, prison_model
-from prison.masonry import Bond, Rect, footprint, lay, lay_backed, level, sheet, tiling, without
+from prison.masonry import Bond, Rect, footprint, lay, lay_backed, level, sheet, tiling
 from prison.plan import DIRT, DIRT_BOTTOM, DRAIN_FLOOR, HOLE, SLAB_THICKNESS, SOUTH, WALL_THICKNESS, Room
 
 STONES = Bond(lambda _, row: mix("#8F8679", "#5F6670", -row / 12), 1.5, 0.9, joint=0.05, variation=0.22,
