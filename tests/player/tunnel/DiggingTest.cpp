@@ -109,7 +109,7 @@ TEST_F(DiggingLoop, TilesYieldOnlyToTheStoolKeepTheirCracksAndAreMendedByAReset)
 
 TEST_F(DiggingLoop, AHeldButtonDigsOnceASwingWhileHeWalks) {
     StartDigging();
-    PlaceInChamber({0, -2, 0}, 1);
+    PlaceInChamber({-2.5f, -2, -2.5f}, 1); // Under the slab, away from the collar round the hole.
     const float energy = Energy().CurrentEnergyValue();
     game.FingerDown(1, Driver::PointOn("DigButton"));
     game.KeyDown("w");
@@ -168,6 +168,22 @@ TEST_F(DiggingLoop, ABodyLeftInTheDirtRisesOutOfItButNeverThroughTheFloor) {
     player.PlaceAt({2, -1.55f, 1.5f});
     game.RunFor(3s);
     EXPECT_LT(Player().GetCameraTransform().Position().y, -0.125f) << "his eyes under the floor's slab";
+}
+
+TEST_F(DiggingLoop, HeWhoClimbsAShaftDugBesideTheHoleIsLedIntoTheHoleByTheCollarUnderTheSlab) {
+    // Bites are wider than the hole, so a shaft drifts under the slab; its middle, where he stands, with it.
+    for (const Vec2& beside : {Vec2(1.3f, 0), Vec2(0, -1.5f), Vec2(1.1f, 1.1f)}) {
+        StartDigging();
+        for (float depth = 0.4f; depth < 4; depth += 0.6f) {
+            const float drift = std::min(depth / 1.6f, 1.0f);
+            Terrain::RequestCarve({.position = {beside.x * drift, -depth, beside.y * drift}, .opacity = FullForce,
+                                   .size = 1.0f});
+        }
+        player.PlaceAt({beside.x, -4.2f, beside.y});
+        game.RunFor(1s);
+        game.Hold("RopeButton", 4s);
+        EXPECT_GT(TestPlayer::Feet().y, -0.1f) << "from below (" << beside.x << ", " << beside.y << ")";
+    }
 }
 
 TEST_F(DiggingLoop, HeldOnTheRopeByEarthOverheadHeIsToldToStepUnderTheShaftButNotWhileHeRises) {

@@ -2,7 +2,7 @@
 
 import random
 from dataclasses import replace
-from math import cos, pi, sin
+from math import atan, cos, degrees, hypot, pi, sin
 
 from kit import arc, glowing, mix, ring
 from prison import dressing, signs
@@ -17,6 +17,11 @@ FLAGS = tiling("#666B68", side=1.0)
 # The floor slab seen from below: pale panels with dark joints, which a tunnel cannot take for an opening.
 SLAB_PANELS = Bond(lambda *_: "#C4BEB3", 1.5, 0.75, joint=0.04, variation=0.1)
 MOONLIGHT = "#A9C8FF"
+COLLAR = "#B3ADA2"
+# Under the slab the hole widens into a shallow collar. A body that climbs up beside the hole slides along
+# it into the hole, where the flat underside would hold his head; and it is shallow enough that a tunnel
+# dug with the first tool still passes under it.
+COLLAR_WIDTH, COLLAR_DROP = 1.0, 0.2
 
 # The drain's heights are measured from its own floor.
 CHAMBER = replace(DIRT, height=DIRT_BOTTOM - DRAIN_FLOOR)
@@ -36,8 +41,27 @@ def foundations():
     underside, hole = level(-SLAB_THICKNESS, up=-1), [footprint(HOLE)]
     lay_backed(section.mesh, underside, footprint(DIRT, 0.06), SLAB_PANELS, hole)
     section.solid_behind(underside, footprint(DIRT), SLAB_THICKNESS / 2, "Foundation", hole)
+    for yaw in (0, 90, 180, 270):
+        with section.placed((0, 0, 0), yaw):
+            _collar_side(section, yaw)
     section.spot("Coffin", (2.0, -7.0, 0.4))
     return section.node
+
+
+def _collar_side(section, yaw):
+    """The quarter of the collar that lies beyond the hole's +Z edge: a wedge whose sloping face looks down."""
+    edge, top = HOLE.north, -SLAB_THICKNESS
+    rim, bottom = edge + COLLAR_WIDTH, top - COLLAR_DROP
+    section.mesh.hull([(x, y, z) for x, z in ((-edge, edge), (edge, edge)) for y in (top, top + 0.02)] +
+                      [(x, y, rim) for x in (-rim, rim) for y in (top + 0.02, bottom)], COLLAR)
+    slope, length, band = atan(COLLAR_DROP / COLLAR_WIDTH), hypot(COLLAR_WIDTH, COLLAR_DROP), 0.12
+    middle = (0, (top + bottom) / 2 + band / 2 * cos(slope), (edge + rim) / 2 + band / 2 * sin(slope))
+    section.node.child(f"Collar{yaw}", at=section.world(middle), rot=(degrees(slope), yaw, 0),
+                       layer="Foundation").box_collider((2 * rim, band, length))
+    # Behind the sloping band, up to the slab, so that no hollow is left inside the wedge.
+    section.solid((2 * rim, COLLAR_DROP / 2, COLLAR_WIDTH / 2), (0, top - COLLAR_DROP / 4, rim - COLLAR_WIDTH / 4),
+                  "Foundation")
+    section.solid((2 * rim + 0.2, COLLAR_DROP, 0.1), (0, top - COLLAR_DROP / 2, rim + 0.05), "Foundation")
 
 
 @prison_model("drain")
