@@ -176,8 +176,8 @@ TEST_F(DiggingLoop, HeWhoClimbsAShaftDugBesideTheHoleIsLedIntoTheHoleByTheCollar
         StartDigging();
         for (float depth = 0.4f; depth < 4; depth += 0.6f) {
             const float drift = std::min(depth / 1.6f, 1.0f);
-            Terrain::RequestCarve({.position = {beside.x * drift, -depth, beside.y * drift}, .opacity = FullForce,
-                                   .size = 1.0f});
+            Terrain::RequestCarve(
+                {.position = {beside.x * drift, -depth, beside.y * drift}, .opacity = FullForce, .size = 1.0f});
         }
         player.PlaceAt({beside.x, -4.2f, beside.y});
         game.RunFor(1s);
