@@ -17,7 +17,7 @@ FLAGS = tiling("#666B68", side=1.0)
 # The floor slab seen from below: pale panels with dark joints, which a tunnel cannot take for an opening.
 SLAB_PANELS = Bond(lambda *_: "#C4BEB3", 1.5, 0.75, joint=0.04, variation=0.1)
 MOONLIGHT = "#A9C8FF"
-COLLAR = "#B3ADA2"
+COLLAR = "#8F8A80"
 # Under the slab the hole widens into a shallow collar. A body that climbs up beside the hole slides along
 # it into the hole, where the flat underside would hold his head; and it is shallow enough that a tunnel
 # dug with the first tool still passes under it.
@@ -55,6 +55,14 @@ def _collar_side(section, yaw):
     section.mesh.hull([(x, y, z) for x, z in ((-edge, edge), (edge, edge)) for y in (top, top + 0.02)] +
                       [(x, y, rim) for x in (-rim, rim) for y in (top + 0.02, bottom)], COLLAR)
     slope, length, band = atan(COLLAR_DROP / COLLAR_WIDTH), hypot(COLLAR_WIDTH, COLLAR_DROP), 0.12
+
+    def sloping(along, down, out=0):
+        """Just before the collar's face: along its edge, and down the slope from the hole; out into the hole."""
+        out += 0.005
+        return along, top - down * sin(slope) - out * cos(slope), edge + down * cos(slope) - out * sin(slope)
+
+    # Beyond the mitres the panels lie inside the next wedge, out of sight.
+    lay(section.mesh, sloping, Rect(-rim, rim, 0, length), SLAB_PANELS)
     middle = (0, (top + bottom) / 2 + band / 2 * cos(slope), (edge + rim) / 2 + band / 2 * sin(slope))
     section.node.child(f"Collar{yaw}", at=section.world(middle), rot=(degrees(slope), yaw, 0),
                        layer="Foundation").box_collider((2 * rim, band, length))
