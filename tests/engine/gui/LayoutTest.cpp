@@ -60,6 +60,23 @@ TEST_F(Layouts, GroupsShareOutTheirRoomAndSkipWhatIsInactiveOrFloating) {
     EXPECT_THAT(PixelsOf("Rest"), ElementsAre(90, 10, 300, 50));
 }
 
+TEST_F(Layouts, AReversedGroupLaysItsFirstChildAtTheBottomOrOnTheRight) {
+    constexpr std::string_view TwoBoxes = R"({{"name": "Group", "components": {{
+            "Rect": {{"anchor": "BottomLeft", "size": "fit"}}, "{}": {{"spacing": 10, "reverse": true}}}},
+        "children": [
+            {{"name": "First", "components": {{"Rect": {{"size": 40}}}}}},
+            {{"name": "Second", "components": {{"Rect": {{"size": 20}}}}}}]}})";
+    for (const std::string group : {"Column", "Row"}) {
+        Node& canvas = BuildCanvas(fmt::format(TwoBoxes, group));
+
+        const bool isColumn = group == "Column";
+        EXPECT_THAT(PixelsOf("First"), ElementsAre(isColumn ? 0 : 30, 0, 40, 40)) << group;
+        EXPECT_THAT(PixelsOf("Second"), ElementsAre(isColumn ? 10 : 0, isColumn ? 50 : 10, 20, 20)) << group;
+        canvas.Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(Layouts, APanelGrowsWithItsTextAndThenWrapsIt) {
     BuildCanvas(
         R"({"name": "Panel", "components": {"Rect": {"size": "fit", "maxSize": [300, 999]}, "Row": {"padding": 10}},

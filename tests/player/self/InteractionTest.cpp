@@ -151,6 +151,19 @@ TEST_F(Interaction, ATapOnAButtonDoesNotReachTheTargetBehindIt) {
     EXPECT_THAT(wall.done, ElementsAre(Action::Read));
 }
 
+TEST_F(Interaction, TheFirstActionKeepsItsPlaceWhenMoreAreOffered) {
+    player.AimAt(PlaceCrate(Ahead, {"Actions#Take"}).GetNode());
+    game.RunFor(0.2s);
+    const Vec2 take = Driver::PointOn("InteractionButton");
+
+    TestCrate& pile = PlaceCrate(AheadRight, {"Actions#Take", "Actions#Read"});
+    player.AimAt(pile.GetNode());
+    game.RunFor(0.2s);
+    game.TapAt(take);
+
+    EXPECT_THAT(pile.done, ElementsAre(Action::Take));
+}
+
 TEST_F(Interaction, NoTapReachesTheWorldThroughTheBlackScreen) {
     TestCrate& crate = PlaceCrate(Ahead, {"Actions#Take"});
     player.AimAt(crate.GetNode());

@@ -107,8 +107,9 @@ void LineUp(const std::vector<ChildArea*>& members, int axis, const LayoutGroup&
     for (const float length : lengths) spare -= length;
 
     float position = room.min[axis] + spare * group.Alignment().fraction[axis];
+    const bool isFirstLowest = (axis == X) != group.IsReversed(); // A column's first is its top one.
     for (std::size_t step = 0; step < members.size(); ++step) {
-        const std::size_t index = axis == X ? step : members.size() - 1 - step; // A column's first is its top one.
+        const std::size_t index = isFirstLowest ? step : members.size() - 1 - step;
         const Edges& margin = members[index]->rules->margin;
         SetSpan(*members[index], axis, position + margin.low[axis], lengths[index]);
         position += lengths[index] + margin.Total()[axis] + group.Spacing();

@@ -5,8 +5,8 @@
 
 namespace underbunk {
 
-/// Lines up the node's active children, left to right or top to bottom. A Rect of size "fit" on the
-/// same node wraps them.
+/// Lines up the node's active children, left to right or top to bottom, or the other way when reversed.
+/// A Rect of size "fit" on the same node wraps them.
 class LayoutGroup : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -17,6 +17,8 @@ public:
     float Spacing() const { return _spacing; }
     void SetSpacing(float units) { _spacing = units; }
     Anchor Alignment() const { return _align; }
+    /// Whether the first child comes right of or below the others.
+    bool IsReversed() const { return _isReversed; }
 
 protected:
     explicit LayoutGroup(int mainAxis) : _mainAxis(mainAxis) {}
@@ -26,6 +28,7 @@ private:
     Edges _padding;
     float _spacing = 0;
     Anchor _align;
+    bool _isReversed = false;
 };
 
 class Row final : public LayoutGroup {
