@@ -1,3 +1,4 @@
+#include "player/body/PathfindingArrowHandler.h"
 #include "player/finds/CoffinObject.h"
 #include "player/finds/KeyObject.h"
 #include "player/tunnel/TunnelTest.h"
@@ -28,6 +29,34 @@ protected:
         player.Press(Dismantle);
     }
 };
+
+TEST_F(WayOut, TheArrowIsSeenWholeWithEarthCloseAhead) {
+    StartDigging();
+    for (float x = 0; x < 1.2f; x += 0.3f) {
+        Terrain::RequestCarve({.position = {x, -2.1f, 0}, .opacity = FullForce, .size = 0.8f});
+    }
+    game.RunFor(0.5s);
+    Player().GetNode().GetComponent<PathfindingArrowHandler>()->EnablePathfindingArrow({-10, -3, 0});
+    const auto arrowPixels = [this](float x) {
+        player.PlaceAt({x, -2.9f, 0});
+        game.RunFor(0.5s);
+        player.LookAt(TestPlayer::Feet() + Vec3(1, 2, 0));
+        game.RunFor(1s);
+        const Bitmap frame = game.DrawFrame();
+        int yellow = 0;
+        for (int row = frame.height / 2; row < frame.height; ++row) {
+            for (int column = frame.width / 3; column < frame.width * 2 / 3; ++column) {
+                const auto [red, green, blue, alpha] = frame.PixelAt(column, row);
+                yellow += red > 200 && green > 150 && blue < 100 ? 1 : 0;
+            }
+        }
+        return yellow;
+    };
+
+    const int inTheOpen = arrowPixels(0.2f);
+    EXPECT_GT(inTheOpen, 1000);
+    EXPECT_GT(arrowPixels(1.1f), inTheOpen * 9 / 10) << "its tail in the wall of the tunnel's end";
+}
 
 TEST_F(WayOut, TheCoffinOpensOnceItsLidIsFreeAndItsKeyIsKeptForGood) {
     ReachCoffin();
