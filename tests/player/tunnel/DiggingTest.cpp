@@ -109,7 +109,7 @@ TEST_F(DiggingLoop, TilesYieldOnlyToTheStoolKeepTheirCracksAndAreMendedByAReset)
 
 TEST_F(DiggingLoop, AHeldButtonDigsOnceASwingWhileHeWalks) {
     StartDigging();
-    PlaceInChamber({-2.5f, -2, -2.5f}, 1); // Under the slab, away from the collar round the hole.
+    PlaceInChamber({-2.5f, -3, -2.5f}, 1); // Well under the collar below the slab, which would hold his head.
     const float energy = Energy().CurrentEnergyValue();
     game.FingerDown(1, Driver::PointOn("DigButton"));
     game.KeyDown("w");
@@ -183,6 +183,27 @@ TEST_F(DiggingLoop, HeWhoClimbsAShaftDugBesideTheHoleIsLedIntoTheHoleByTheCollar
         game.RunFor(1s);
         game.Hold("RopeButton", 4s);
         EXPECT_GT(TestPlayer::Feet().y, -0.1f) << "from below (" << beside.x << ", " << beside.y << ")";
+    }
+}
+
+TEST_F(DiggingLoop, TheCollarReachesTheWallsSoThatAShaftDugFarFromTheHoleLeadsHomeAlongAnOpenWay) {
+    // On the rope no walk moves him, and under a flat underside he would hang where he rose.
+    for (const Vec2& far : {Vec2(3.3f, 0), Vec2(0, -3.3f), Vec2(2.5f, 2.5f)}) {
+        StartDigging();
+        for (float depth = 0.4f; depth < 4; depth += 0.6f)
+            Terrain::RequestCarve({.position = {far.x, -depth, far.y}, .opacity = FullForce, .size = 1.0f});
+        for (float share = 0; share < 1; share += 0.05f) {
+            for (const float depth : {0.8f, 1.6f}) {
+                Terrain::RequestCarve({.position = Vec3(far.x, -depth, far.y) * Vec3(share, 1, share),
+                                       .opacity = FullForce,
+                                       .size = 1.4f});
+            }
+            game.RunFrames(1); // The queue of carves is short.
+        }
+        player.PlaceAt({far.x, -4.2f, far.y});
+        game.RunFor(1s);
+        game.Hold("RopeButton", 14s);
+        EXPECT_GT(TestPlayer::Feet().y, -0.1f) << "from below (" << far.x << ", " << far.y << ")";
     }
 }
 

@@ -18,10 +18,11 @@ FLAGS = tiling("#666B68", side=1.0)
 SLAB_PANELS = Bond(lambda *_: "#C4BEB3", 1.5, 0.75, joint=0.04, variation=0.1)
 MOONLIGHT = "#A9C8FF"
 COLLAR = "#8F8A80"
-# Under the slab the hole widens into a shallow collar. A body that climbs up beside the hole slides along
-# it into the hole, where the flat underside would hold his head; and it is shallow enough that a tunnel
-# dug with the first tool still passes under it.
-COLLAR_WIDTH, COLLAR_DROP = 1.0, 0.2
+# Under the slab the hole widens into a shallow collar that reaches out to the walls. A body that climbs up
+# anywhere under the slab slides along it into the hole, where a flat underside would hold his head: the rope
+# lifts straight up. It is shallow enough that a tunnel dug with the first tool still passes under it.
+COLLAR_WIDTH = DIRT.north - HOLE.north
+COLLAR_DROP = 0.2 * COLLAR_WIDTH
 
 # The drain's heights are measured from its own floor.
 CHAMBER = replace(DIRT, height=DIRT_BOTTOM - DRAIN_FLOOR)
