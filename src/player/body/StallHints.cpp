@@ -1,6 +1,8 @@
 #include "player/body/StallHints.h"
 
 #include "core/ports/IToast.h"
+#include "engine/physics/Physics.h"
+#include "engine/terrain/TerrainChunk.h"
 #include "player/body/PlayerObject.h"
 #include "player/input/PlayerInputSystem.h"
 
@@ -14,6 +16,8 @@ constexpr float LeastStridePerSecond = 0.15f;
 constexpr float FirmPush = 0.5f;
 constexpr float StallSecondsBeforeHint = 1;
 constexpr float HintSeconds = 4;
+/// From the body's middle, past the top of his head.
+constexpr float LookAbove = 0.9f;
 
 } // namespace
 
@@ -42,10 +46,17 @@ void StallHints::FixedUpdate() {
     const float step = Time::FixedDeltaTime;
 
     if (_rope.IsToBeTold(isBelow && input.IsRopeUsed(), moved.y < LeastRisePerSecond * step))
-        ShowToast("ui_rope_blocked", HintSeconds);
+        ShowToast(WhatHoldsTheRope(), HintSeconds);
     const bool isWalking = isBelow && !input.IsRopeUsed() && glm::length(input.GetPlayerMovementInput()) > FirmPush;
     if (_walk.IsToBeTold(isWalking, glm::length(Horizontal(moved)) < LeastStridePerSecond * step))
         ShowToast("ui_walk_blocked", HintSeconds);
+}
+
+const char* StallHints::WhatHoldsTheRope() const {
+    // A whole tile beside the broken one holds him as earth does, where digging above him would not help.
+    const std::optional<RaycastHit> above = Physics::Raycast({_body->Position(), Axis::Up}, LookAbove);
+    const bool isFloor = above && !above->collider->GetNode().GetComponent<TerrainChunk>();
+    return isFloor ? "ui_rope_blocked_floor" : "ui_rope_blocked";
 }
 
 } // namespace underbunk

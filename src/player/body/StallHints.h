@@ -26,6 +26,8 @@ private:
 
     void Awake() override;
     void FixedUpdate() override;
+    /// The word for a climber held still: earth is dug away, the floor is not.
+    const char* WhatHoldsTheRope() const;
 
     Ref<PlayerObject> _body;
     Vec3 _lastPosition{};

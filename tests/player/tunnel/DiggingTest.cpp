@@ -224,6 +224,24 @@ TEST_F(DiggingLoop, HeldOnTheRopeByEarthOverheadHeIsToldToStepUnderTheShaftButNo
     EXPECT_TRUE(ToastSays("ui_rope_blocked"));
 }
 
+TEST_F(DiggingLoop, HeldOnTheRopeUnderAWholeTileHeIsToldOfTheFloorNotOfEarth) {
+    StartDigging();
+    const Ref<CellTile> whole = Scenes::MainRoot().GetComponentsInChildren<CellTile>(true).front();
+    whole->RefreshTile();
+    const Vec3 under = Horizontal(whole->GetNode().Position());
+    for (const float depth : {0.6f, 1.4f, 2.2f}) {
+        Terrain::RequestCarve({.position = under + Axis::Down * depth, .opacity = FullForce, .size = 0.8f});
+    }
+    game.RunFrames(2);
+    player.PlaceAt(under + Axis::Down * 2.6f);
+    game.RunFor(1s);
+
+    game.Hold("RopeButton", 2s);
+
+    EXPECT_LT(TestPlayer::Feet().y, -0.5f);
+    EXPECT_TRUE(ToastSays("ui_rope_blocked_floor"));
+}
+
 TEST_F(DiggingLoop, HeWhoWalksAgainstTheEarthBelowIsToldHowToGetFreeButNotInHisCellNorWhileHeWalks) {
     StartDigging();
     player.PlaceAt({0.3f, 0, -2}, 180);

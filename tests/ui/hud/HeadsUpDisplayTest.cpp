@@ -139,6 +139,7 @@ TEST_F(HeadsUpDisplay, EveryToastFitsItsPanelInEveryLanguage) {
                                                "ui_put_aside_tool_first",
                                                "ui_roll_call_soon",
                                                "ui_rope_blocked",
+                                               "ui_rope_blocked_floor",
                                                "ui_toilet_clogged",
                                                "ui_too_big_dirt_pile_warning",
                                                "ui_unclog_toilet_first",
