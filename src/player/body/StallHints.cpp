@@ -53,8 +53,10 @@ void StallHints::FixedUpdate() {
 }
 
 const char* StallHints::WhatHoldsTheRope() const {
-    // A whole tile beside the broken one holds him as earth does, where digging above him would not help.
-    const std::optional<RaycastHit> above = Physics::Raycast({_body->Position(), Axis::Up}, LookAbove);
+    // A whole tile beside the broken one holds him as earth does, where digging above him would not help. Loose
+    // things, such as finds, he passes through.
+    const LayerMask holding = LayerMask::AllBut(LayerByName("Loose"));
+    const std::optional<RaycastHit> above = Physics::Raycast({_body->Position(), Axis::Up}, LookAbove, holding);
     const bool isFloor = above && !above->collider->GetNode().GetComponent<TerrainChunk>();
     return isFloor ? "ui_rope_blocked_floor" : "ui_rope_blocked";
 }
