@@ -39,8 +39,8 @@ def foundations():
         face = Rect(wall.start, wall.end, DIRT_BOTTOM, -SLAB_THICKNESS)
         lay_backed(section.mesh, wall.point, face, STONES)
         section.solid_behind(wall.point, face._replace(u0=wall.start - 1, u1=wall.end + 1), 1, "Foundation")
+    # The collar hides the slab's flat underside all round the hole, so only its collider is made.
     underside, hole = level(-SLAB_THICKNESS, up=-1), [footprint(HOLE)]
-    lay_backed(section.mesh, underside, footprint(DIRT, 0.06), SLAB_PANELS, hole)
     section.solid_behind(underside, footprint(DIRT), SLAB_THICKNESS / 2, "Foundation", hole)
     for yaw in (0, 90, 180, 270):
         with section.placed((0, 0, 0), yaw):
