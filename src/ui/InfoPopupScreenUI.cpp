@@ -20,4 +20,9 @@ void InfoPopupScreenUI::ShowInfoPopup(const std::string& infoPopupText, float hi
     TweenAlpha(*_popupCanvasGroup, 0, FadeSeconds).SetDelay(hideDelay).ThenKillTweens();
 }
 
+void InfoPopupScreenUI::HideInfoPopup() {
+    RewindAndKillTweens(*_popupCanvasGroup);
+    _popupCanvasGroup->SetAlpha(0);
+}
+
 } // namespace underbunk

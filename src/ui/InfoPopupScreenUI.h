@@ -13,6 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
     void ShowInfoPopup(const std::string& infoPopupText, float hideDelay) override;
+    void HideInfoPopup() override;
 
 private:
     Ref<Label> _popupText;

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "core/cameras/CameraManager.h"
+#include "core/ports/IToast.h"
 #include "engine/gui/pointers/PointerDispatcher.h"
 #include "player/input/PlayerInputSystem.h"
 #include "ui/tutorial/TutorialHandUI.h"
@@ -33,6 +34,7 @@ Ref<Component> UIManager::FindScreen(ScreenTest isWanted, std::string_view typeN
 
 void UIManager::PrepareGameForUiWindow(bool isWindowEnabled) {
     _isUiWindowOpen = isWindowEnabled;
+    if (isWindowEnabled) HideToast();
     PlayerInputSystem::Instance()->HandleInputs(!isWindowEnabled);
 }
 

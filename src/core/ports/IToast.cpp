@@ -11,4 +11,8 @@ void ShowToastText(const std::string& text, float seconds) {
     if (const Ref<IToast> toast = FindScreen<IToast>()) toast->ShowInfoPopup(text, seconds);
 }
 
+void HideToast() {
+    if (const Ref<IToast> toast = FindScreen<IToast>()) toast->HideInfoPopup();
+}
+
 } // namespace underbunk

@@ -1,5 +1,6 @@
 #include "ui/guard/GuardBribeScreenUI.h"
 
+#include "core/ports/IToast.h"
 #include "core/startup/GameManager.h"
 #include "engine/gui/text/Label.h"
 #include "services/game/AnalyticsSystem.h"
@@ -28,6 +29,7 @@ void GuardBribeScreenUI::ShowBribeScreen(std::function<void()> actionAfterNoBrib
         Prison().GetPolicemanNpc()->e_OnCurrentPolicemanStateChanged.Subscribe(
             this, &GuardBribeScreenUI::OnPolicemanStateChanged);
     _actionAfterNoBribe = std::move(actionAfterNoBribe);
+    HideToast();
     _popupObject->SetActive(true);
     _premiumCostText->SetText(PremiumPriceText(GameData().GetGuardBribeCost()));
 }

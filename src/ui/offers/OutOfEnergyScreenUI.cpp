@@ -1,5 +1,6 @@
 #include "ui/offers/OutOfEnergyScreenUI.h"
 
+#include "core/ports/IToast.h"
 #include "core/records/GameDataSO.h"
 #include "core/startup/GameManager.h"
 #include "engine/gui/text/Label.h"
@@ -30,6 +31,7 @@ void OutOfEnergyScreenUI::Offer(Operations& operations) {
 }
 
 void OutOfEnergyScreenUI::ShowOutOfEnergyPopup() {
+    HideToast();
     _popupObject->SetActive(true);
     _energyRestoreElement->InitializeElement(WhileAlive(this, [this](UpgradeType /*refill*/) { OnCloseClicked(); }));
     _premiumCostText->SetText(PremiumPriceText(GameData().GetPremiumEnergyRestoreCost()));

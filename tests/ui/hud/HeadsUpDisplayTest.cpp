@@ -2,11 +2,15 @@
 #include "core/ports/IToast.h"
 #include "core/ports/Tutorial.h"
 #include "core/time/GameTimeManager.h"
+#include "engine/gui/canvas/CanvasGroup.h"
 #include "engine/gui/graphics/Image.h"
 #include "engine/gui/layout/Layout.h"
 #include "player/energy/EnergyHandler.h"
+#include "player/ports/Screens.h"
 #include "support/InterfaceFaults.h"
 #include "support/PlayerTest.h"
+#include "ui/UIManager.h"
+#include "ui/guard/GuardBribeScreenUI.h"
 #include "ui/hud/TopUi.h"
 #include "world/environment/EnvironmentManager.h"
 
@@ -18,6 +22,7 @@ protected:
     HeadsUpDisplay() { Start(); }
 
     static Color ColorOf(std::string_view path) { return NodeAt(path).GetComponent<Label>()->GetColor(); }
+    static float ToastAlpha() { return NodeAt("ToastPanel").GetComponent<CanvasGroup>()->Alpha(); }
 };
 
 TEST_F(HeadsUpDisplay, ChangesFlyOutOfTheirCounterWhichThenComesToRest) {
@@ -121,6 +126,28 @@ TEST_F(HeadsUpDisplay, TheLongestNoticesShowTogetherWithoutCoveringEachOtherOrTh
             }
         }
     }
+}
+
+TEST_F(HeadsUpDisplay, AWindowThatOpensTakesAwayTheMessageThatWouldLieOverItsTitle) {
+    // A find's message and the energy popup came together as the energy ran out, the one over the other.
+    const std::vector<std::pair<std::string, std::function<void()>>> windows{
+        {"energy", [] { FindScreen<IOutOfEnergyScreen>()->ShowOutOfEnergyPopup(); }},
+        {"bribe",
+         [] { UIManager::Instance()->GetUiElementFromMainCanvasOfType<GuardBribeScreenUI>()->ShowBribeScreen({}); }},
+        {"settings", [this] { game.Tap("SettingsButton"); }},
+    };
+    for (const auto& [window, open] : windows) {
+        ShowToast("ui_dinner_time");
+        game.RunFor(0.5s);
+        ASSERT_EQ(ToastAlpha(), 1) << window;
+        open();
+        game.RunFor(0.2s);
+        EXPECT_EQ(ToastAlpha(), 0) << window;
+        Start();
+    }
+    ShowToast("ui_dinner_time");
+    game.RunFor(0.5s);
+    EXPECT_EQ(ToastAlpha(), 1) << "nothing opened";
 }
 
 TEST_F(HeadsUpDisplay, EveryToastFitsItsPanelInEveryLanguage) {
