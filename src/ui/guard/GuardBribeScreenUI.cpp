@@ -6,16 +6,28 @@
 #include "services/game/AnalyticsSystem.h"
 #include "services/game/GameAdsSystem.h"
 #include "ui/offers/PremiumPrice.h"
+#include "world/cell/PlayerCellDoors.h"
 #include "world/environment/EnvironmentManager.h"
 #include "world/guard/PolicemanNpc.h"
+#include "world/prison/RestrictedArea.h"
 
 #include <utility>
 
 namespace underbunk {
+namespace {
+
+bool IsLockedOut() {
+    const PrisonBuilding& prison = Prison();
+    return prison.GetRestrictedArea()->IsPlayerInRestrictedArea() && !prison.GetPlayerCellDoors()->AreDoorsOpened() &&
+           !prison.IsDinnerTime();
+}
+
+} // namespace
 
 void GuardBribeScreenUI::Describe(Fields& fields) {
     fields.Required("popupObject", _popupObject);
     fields.Required("premiumCostText", _premiumCostText);
+    fields.Required("lockedOutNote", _lockedOutNote);
 }
 
 void GuardBribeScreenUI::Offer(Operations& operations) {
@@ -30,6 +42,7 @@ void GuardBribeScreenUI::ShowBribeScreen(std::function<void()> actionAfterNoBrib
             this, &GuardBribeScreenUI::OnPolicemanStateChanged);
     _actionAfterNoBribe = std::move(actionAfterNoBribe);
     HideToast();
+    _lockedOutNote->SetActive(IsLockedOut());
     _popupObject->SetActive(true);
     _premiumCostText->SetText(PremiumPriceText(GameData().GetGuardBribeCost()));
 }

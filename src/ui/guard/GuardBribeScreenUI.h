@@ -28,6 +28,8 @@ private:
     void Close();
 
     Ref<Node> _popupObject;
+    /// Shut out of his cell, he is found by every round until dinner opens his door, which nothing else tells him.
+    Ref<Node> _lockedOutNote;
     Ref<Label> _premiumCostText;
     std::function<void()> _actionAfterNoBribe;
 };

@@ -197,6 +197,20 @@ TEST_F(GuardVisit, ComingOutToFindThePlayerOutsideHeIsAnnouncedAsCalledLast) {
     EXPECT_THAT(states.heard, testing::ElementsAre(Standing, Called));
 }
 
+TEST_F(GuardVisit, FindingHimShutOutOfHisCellTheBribeTellsHimThatOnlyDinnerOpensHisDoor) {
+    // Out as the morning shut his door, a newcomer was found by round after round, with nothing to say why.
+    for (const bool isDoorOpen : {false, true}) {
+        game.Start(TidyCell().With("GUARD_TIMEOUT", 6).With("CELL_DOORS_STATE", isDoorOpen ? 1 : 0));
+        player.PlaceAt(InTheHall);
+        RunUntilBusted();
+        EXPECT_EQ(Shows("BribeWindow/LockedOut"), !isDoorOpen) << isDoorOpen;
+    }
+    game.Start(TidyCell().With("GUARD_TIMEOUT", 6));
+    player.Use("Carpet", Action::RollCarpet);
+    RunUntilBusted();
+    EXPECT_FALSE(Shows("BribeWindow/LockedOut")) << "busted in his cell";
+}
+
 TEST_F(GuardVisit, HeRunsAfterThePlayerUntilHeIsWithinReach) {
     for (const auto& [where, isReached] : {std::pair(Vec3(23, 0, -17), true), {Vec3(20.8f, 0, -2), false}}) {
         game.Start(TidyCell().With("GUARD_TIMEOUT", 6));
