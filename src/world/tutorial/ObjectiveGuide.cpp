@@ -4,6 +4,9 @@
 #include "player/body/PathfindingArrowHandler.h"
 #include "player/body/PlayerObject.h"
 #include "player/body/StallHints.h"
+#include "world/cell/PlayerCellDoors.h"
+#include "world/environment/EnvironmentManager.h"
+#include "world/prison/RestrictedArea.h"
 #include "world/tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -18,6 +21,17 @@ constexpr float UnderTheShaft = 0.45f;
 
 float HorizontalDistance(Vec3 from, Vec3 to) { return glm::length(Horizontal(to - from)); }
 
+bool IsStartedNearerThanVia(const ObjectiveGuide::Lead& lead) {
+    return !lead.via || HorizontalDistance(Player().GetNode().Position(), lead.target->Position()) <
+                            HorizontalDistance(lead.via->Position(), lead.target->Position());
+}
+
+bool IsOutWithHisDoorOpen() {
+    const PrisonBuilding& prison = Prison();
+    return prison.GetRestrictedArea()->IsPlayerInRestrictedArea() && prison.GetPlayerCellDoors()->AreDoorsOpened() &&
+           !prison.IsDinnerTime();
+}
+
 } // namespace
 
 void ObjectiveGuide::Lead::Describe(Fields& fields) {
@@ -29,6 +43,8 @@ void ObjectiveGuide::Lead::Describe(Fields& fields) {
 void ObjectiveGuide::Describe(Fields& fields) {
     fields.Required("leads", _leads);
     fields.Required("wayUp", _wayUp);
+    fields.Required("wayHome", _wayHome.target);
+    fields.Optional("wayHomeVia", _wayHome.via);
 }
 
 void ObjectiveGuide::OnEnable() {
@@ -44,9 +60,7 @@ void ObjectiveGuide::OnObjectiveStateChanged(Ref<BaseTutorialObjective> objectiv
     });
     _currentLead = std::nullopt;
     if (lead != _leads.end()) _currentLead = static_cast<std::size_t>(lead - _leads.begin());
-    _isPastVia = lead == _leads.end() || !lead->via ||
-                 HorizontalDistance(Player().GetNode().Position(), lead->target->Position()) <
-                     HorizontalDistance(lead->via->Position(), lead->target->Position());
+    _isPastVia = lead == _leads.end() || IsStartedNearerThanVia(*lead);
     _aimedAt = nullptr;
     Player().GetPathfindingArrowHandler()->DisablePathfindingArrow();
     Update();
@@ -61,10 +75,22 @@ Ref<Node> ObjectiveGuide::Target() {
 }
 
 Ref<Node> ObjectiveGuide::LeadTarget() {
-    if (!_currentLead) return nullptr;
-    const Lead& lead = _leads[*_currentLead];
-    _isPastVia = _isPastVia || HorizontalDistance(Player().GetNode().Position(), lead.via->Position()) < ViaReach;
-    return _isPastVia ? lead.target : lead.via;
+    if (!_currentLead) return HomeTarget();
+    return Follow(_leads[*_currentLead], _isPastVia);
+}
+
+Ref<Node> ObjectiveGuide::HomeTarget() {
+    if (!IsOutWithHisDoorOpen()) {
+        _isPastHomeVia = false;
+        return nullptr;
+    }
+    if (!_isPastHomeVia && _aimedAt != _wayHome.via) _isPastHomeVia = IsStartedNearerThanVia(_wayHome);
+    return Follow(_wayHome, _isPastHomeVia);
+}
+
+Ref<Node> ObjectiveGuide::Follow(const Lead& lead, bool& isPastVia) const {
+    isPastVia = isPastVia || HorizontalDistance(Player().GetNode().Position(), lead.via->Position()) < ViaReach;
+    return isPastVia ? lead.target : lead.via;
 }
 
 void ObjectiveGuide::Update() {

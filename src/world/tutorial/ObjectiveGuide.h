@@ -15,7 +15,8 @@ class BaseTutorialObjective;
 /// until he is out: in the dark tunnels alike, newcomers could not tell which way the shaft lay. Right under the
 /// open shaft it is put away, as the rope takes him up from there. A lead may go by a place first, such as the
 /// spot before the doorway: the arrow points straight at its place, and from the hall the straight line to the
-/// cell runs into the bars beside the door.
+/// cell runs into the bars beside the door. In a step that sends him nowhere, it leads him home while he is out
+/// and his door stands open for him outside dinner: newcomers lost minutes of the guard's 30 s looking for it.
 class ObjectiveGuide final : public Component {
 public:
     struct Lead {
@@ -35,9 +36,13 @@ private:
     void OnObjectiveStateChanged(Ref<BaseTutorialObjective> objective, bool isStarted);
     Ref<Node> Target();
     Ref<Node> LeadTarget();
+    Ref<Node> HomeTarget();
+    Ref<Node> Follow(const Lead& lead, bool& isPastVia) const;
 
     std::vector<Lead> _leads;
     Ref<Node> _wayUp;
+    Lead _wayHome;
+    bool _isPastHomeVia = false;
     std::optional<std::size_t> _currentLead;
     Ref<Node> _aimedAt;
     bool _isSeekingWayUp = false;

@@ -243,6 +243,27 @@ TEST_F(Objectives, InAStepWithoutAPlaceEarthThatHoldsHisRopePointsHimUpTheShaftU
     EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf());
 }
 
+TEST_F(Objectives, InAStepWithoutAPlaceTheArrowLeadsHimHomeWhileHisDoorStandsOpenForHimOutsideDinner) {
+    // Out with the guard's 30 s running, newcomers could not tell their open door from the bars about it.
+    game.Start(At(TutorialStep::BreakCoffin, TidyCell().With("CELL_DOORS_STATE", 1)));
+    player.PlaceAt({3.3f, 0, -3.7f});
+    EXPECT_TRUE(ArrowPointsAt("GuardStandingSpot")) << "along the hall, not into the bars beside the doorway";
+    player.PlaceAt({0.4f, 0, -3.9f});
+    EXPECT_TRUE(ArrowPointsAt("CellFixtures/Carpet")) << "in through the doorway";
+    player.PlaceAt("SpawnSpot");
+    game.RunFor(1s);
+    EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf()) << "at home";
+
+    Prison().StartDinnerTime();
+    player.PlaceAt({3.3f, 0, -3.7f});
+    game.RunFor(1s);
+    EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf()) << "at dinner he is free to go where he likes";
+    Prison().StartCellTime();
+    Prison().GetPlayerCellDoors()->HandleDoorsState(false);
+    game.RunFor(1s);
+    EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf()) << "a shut door is no way home";
+}
+
 TEST_F(Objectives, AnEventCountsOnlyWhenItIsTheRightOne) {
     game.Start(TidyCell());
     auto& purchase = Begin("BuyUpgradeObjective", {{"upgradeType", "SlotsUpgrade"}});
