@@ -147,6 +147,23 @@ TEST_F(GuardVisit, OneWhoStandsInHisOpenDoorwayIsLockedInButOneAtTheBarsOutsideI
     RunUntilBusted();
 }
 
+TEST_F(GuardVisit, TheDoorHeShutsLeavesNobodyOutsideWhoCountedAsIn) {
+    // Against the wall's face beside the doorway a newcomer counted as in, so the guard closed the door on him,
+    // and its leaf pushed him out into the hall, shut out of his cell until dinner.
+    const auto isOutside = [] { return Prison().GetRestrictedArea()->IsPlayerInRestrictedArea(); };
+    for (const float x : {-0.8f, -0.4f, 0.0f, 0.4f, 0.6f, 0.8f}) {
+        for (const float z : {-3.3f, -3.2f, -3.0f}) {
+            game.Start(TidyCell().With("CELL_DOORS_STATE", 1));
+            player.PlaceAt({x, 0, z});
+            game.RunFor(0.5s);
+            if (isOutside()) continue;
+            Prison().GetPlayerCellDoors()->HandleDoorsState(false);
+            game.RunFor(2s);
+            EXPECT_FALSE(isOutside()) << x << ", " << z;
+        }
+    }
+}
+
 TEST_F(GuardVisit, APlayerWithoutCashCanStillWatchAnAdvert) {
     game.Start(TidyCell().With("GUARD_TIMEOUT", 1).With("DIRT_MOUND_LEVEL", 1));
     Manager().RemovePlayerCurrency(PlayerCurrencyType::Premium, Cash());
