@@ -26,10 +26,12 @@ bool IsStartedNearerThanVia(const ObjectiveGuide::Lead& lead) {
                             HorizontalDistance(lead.via->Position(), lead.target->Position());
 }
 
-bool IsOutWithHisDoorOpen() {
+/// Out while his door stands open for him outside dinner, during the tutorial; a compass has the arrow to itself.
+bool NeedsLeadingHome() {
     const PrisonBuilding& prison = Prison();
     return prison.GetRestrictedArea()->IsPlayerInRestrictedArea() && prison.GetPlayerCellDoors()->AreDoorsOpened() &&
-           !prison.IsDinnerTime();
+           !prison.IsDinnerTime() && !TutorialManager::Instance()->IsTutorialFinished() &&
+           !PlayerManager::Instance()->HasCompass();
 }
 
 } // namespace
@@ -80,7 +82,7 @@ Ref<Node> ObjectiveGuide::LeadTarget() {
 }
 
 Ref<Node> ObjectiveGuide::HomeTarget() {
-    if (!IsOutWithHisDoorOpen()) {
+    if (!NeedsLeadingHome()) {
         _isPastHomeVia = false;
         return nullptr;
     }

@@ -16,7 +16,8 @@ class BaseTutorialObjective;
 /// open shaft it is put away, as the rope takes him up from there. A lead may go by a place first, such as the
 /// spot before the doorway: the arrow points straight at its place, and from the hall the straight line to the
 /// cell runs into the bars beside the door. In a step that sends him nowhere, it leads him home while he is out
-/// and his door stands open for him outside dinner: newcomers lost minutes of the guard's 30 s looking for it.
+/// and his door stands open for him outside dinner, unless he has a compass: newcomers lost minutes of the
+/// guard's 30 s looking for it.
 class ObjectiveGuide final : public Component {
 public:
     struct Lead {
