@@ -12,6 +12,8 @@ public:
 
     void EnablePathfindingArrow(Vec3 targetPos);
     void DisablePathfindingArrow();
+    bool IsPathfindingArrowEnabled() const { return _arrowObject->IsActiveSelf(); }
+    Vec3 PathfindingArrowTarget() const { return _targetPosition; }
 
 private:
     void FixedUpdate() override;

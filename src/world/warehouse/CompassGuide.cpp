@@ -14,9 +14,17 @@ void CompassGuide::Describe(Fields& fields) {
 
 Routine CompassGuide::Guide() {
     co_await Until{[] { return IsGameInitialized() && PlayerManager::Instance()->HasCompass(); }};
-    Player().GetPathfindingArrowHandler()->EnablePathfindingArrow(_coffinPos->Position());
-    co_await Until{[] { return PlayerManager::Instance()->HasKey(KeyType::WarehouseKey); }};
-    Player().GetPathfindingArrowHandler()->EnablePathfindingArrow(_ladderPos->Position());
+    for (;;) {
+        PathfindingArrowHandler& arrow = *Player().GetPathfindingArrowHandler();
+        const bool pointsAtTheOpenCoffin =
+            arrow.PathfindingArrowTarget() == _coffinPos->Position() && Place() != _coffinPos->Position();
+        if (!arrow.IsPathfindingArrowEnabled() || pointsAtTheOpenCoffin) arrow.EnablePathfindingArrow(Place());
+        co_await NextFrame{};
+    }
+}
+
+Vec3 CompassGuide::Place() const {
+    return (PlayerManager::Instance()->HasKey(KeyType::WarehouseKey) ? _ladderPos : _coffinPos)->Position();
 }
 
 } // namespace underbunk

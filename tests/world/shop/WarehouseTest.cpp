@@ -1,4 +1,5 @@
 #include "core/cameras/CameraManager.h"
+#include "core/ports/Tutorial.h"
 #include "core/records/ResourcesSystem.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
@@ -8,6 +9,7 @@
 #include "support/InterfaceFaults.h"
 #include "support/ShopTest.h"
 #include "support/TrophyShelf.h"
+#include "world/tutorial/TutorialManager.h"
 #include "world/warehouse/BaseShopDummyObject.h"
 #include "world/warehouse/PriceLabelObjectBase.h"
 #include "world/warehouse/WarehouseNpc.h"
@@ -110,6 +112,16 @@ TEST_F(Warehouse, TheCompassPointsAtTheCoffinAndThenAtTheLadderAlsoAfterARestart
     game.RunFor(2s);
     EXPECT_TRUE(ArrowPointsAt("LadderSpot"));
     EXPECT_FALSE(Shows("CompassDisplay"));
+}
+
+TEST_F(Warehouse, TheCompassTakesTheArrowBackWhenTheTutorialIsDoneWithIt) {
+    // A step that starts puts away the arrow it may have turned, and the compass pointed nowhere after.
+    GoShopping(Wealthy(Json::object(), TidyCell().With("TUT_STATE", static_cast<int>(TutorialStep::BuyFurniture))));
+    Buy("CompassDisplay/Ware");
+    ASSERT_TRUE(game.Happens([] { return ArrowPointsAt("LadderSpot"); }, 3s));
+
+    TutorialManager::Instance()->ChangeCurrentObjectiveId(static_cast<int>(TutorialStep::ExpandCell));
+    EXPECT_TRUE(game.Happens([] { return ArrowPointsAt("LadderSpot"); }, 3s));
 }
 
 TEST_F(Warehouse, AWareListsItsStats) {
