@@ -6,10 +6,12 @@
 #include "player/body/StallHints.h"
 #include "world/cell/PlayerCellDoors.h"
 #include "world/environment/EnvironmentManager.h"
+#include "world/floor/CellTile.h"
 #include "world/prison/RestrictedArea.h"
 #include "world/tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace underbunk {
 namespace {
@@ -73,7 +75,24 @@ Ref<Node> ObjectiveGuide::Target() {
     const Ref<StallHints> stalls = Player().GetNode().GetComponent<StallHints>();
     _isSeekingWayUp = isBelow && (_isSeekingWayUp || (stalls && stalls->IsRopeHeldByEarth()));
     if (!isBelow || !(_currentLead || _isSeekingWayUp) || !_wayUp) return LeadTarget();
-    return HorizontalDistance(Player().GetNode().Position(), _wayUp->Position()) < UnderTheShaft ? nullptr : _wayUp;
+    const Ref<Node> wayUp = WayUp();
+    return HorizontalDistance(Player().GetNode().Position(), wayUp->Position()) < UnderTheShaft ? nullptr : wayUp;
+}
+
+Ref<Node> ObjectiveGuide::WayUp() const {
+    Ref<Node> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    bool isAnyWhole = false;
+    for (const Ref<CellTile>& tile : Prison().GetPlayerCellTiles()) {
+        if (!tile) continue;
+        isAnyWhole = isAnyWhole || !tile->IsDestroyed();
+        const float distance = HorizontalDistance(Player().GetNode().Position(), tile->GetNode().Position());
+        if (tile->IsDestroyed() && distance < nearestDistance) {
+            nearest = &tile->GetNode();
+            nearestDistance = distance;
+        }
+    }
+    return isAnyWhole && nearest ? nearest : _wayUp;
 }
 
 Ref<Node> ObjectiveGuide::LeadTarget() {

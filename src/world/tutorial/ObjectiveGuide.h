@@ -36,6 +36,9 @@ private:
     void Update() override;
     void OnObjectiveStateChanged(Ref<BaseTutorialObjective> objective, bool isStarted);
     Ref<Node> Target();
+    /// The hole's middle, or, while some tiles are whole, the broken tile nearest him: through one broken tile of
+    /// four, the hole's middle lies under whole ones, where the floor holds his rope.
+    Ref<Node> WayUp() const;
     Ref<Node> LeadTarget();
     Ref<Node> HomeTarget();
     Ref<Node> Follow(const Lead& lead, bool& isPastVia) const;

@@ -6,6 +6,7 @@
 #include "support/PrisonTest.h"
 #include "world/cell/ItemTableObject.h"
 #include "world/cell/PlayerCellDoors.h"
+#include "world/floor/CellTile.h"
 #include "world/inmates/SellableItemObject.h"
 #include "world/tutorial/TutorialManager.h"
 
@@ -241,6 +242,27 @@ TEST_F(Objectives, InAStepWithoutAPlaceEarthThatHoldsHisRopePointsHimUpTheShaftU
     player.PlaceAt("SpawnSpot");
     game.RunFor(1s);
     EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf());
+}
+
+TEST_F(Objectives, ThroughOneBrokenTileTheWayUpIsThatTileNotTheMiddleOfTheHole) {
+    // After a refusal a newcomer broke one tile of four, and hung under whole ones where the arrow had put itself away.
+    game.Start(At(TutorialStep::DigDeep, TidyCell()));
+    NodeAt("Tile1").GetComponent<CellTile>()->SetCellTilePunchesCount(3, true);
+    const Vec3 open = Horizontal(NodeAt("Tile1").Position());
+    const Vec3 beside = Horizontal(NodeAt("Tile2").Position()); // Whichever way to the hole's middle, not to the tile.
+    for (const float depth : {0.8f, 1.6f, 2.4f}) {
+        for (const Vec3& at : {open, beside})
+            Terrain::RequestCarve({.position = at + Axis::Down * depth, .opacity = 100, .size = 1.4f});
+    }
+    game.RunFrames(2);
+    player.PlaceAt(beside + Axis::Down * 2.6f);
+    game.RunFor(1s);
+
+    game.Hold("RopeButton", 2s);
+    EXPECT_TRUE(ArrowPointsAt("Tile1"));
+    player.PlaceAt(open + Axis::Down * 2.6f);
+    game.RunFor(1s);
+    EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf()) << "under the open tile";
 }
 
 TEST_F(Objectives, InAStepWithoutAPlaceTheArrowLeadsHimHomeWhileHisDoorStandsOpenForHimOutsideDinner) {
