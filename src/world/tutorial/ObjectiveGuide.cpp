@@ -1,6 +1,7 @@
 #include "world/tutorial/ObjectiveGuide.h"
 
 #include "player/PlayerManager.h"
+#include "player/body/OpenWayUp.h"
 #include "player/body/PathfindingArrowHandler.h"
 #include "player/body/PlayerObject.h"
 #include "player/body/StallHints.h"
@@ -20,8 +21,19 @@ constexpr float ViaReach = 0.8f;
 /// Within this of the hole's middle the rope takes him up past the floor's edge. The arrow floats before his eyes
 /// and would swing about there as he turns, so it is put away, and its going out tells him that he is there.
 constexpr float UnderTheShaft = 0.45f;
+/// Nearer than this, a new aim is the same one.
+constexpr float SameAim = 0.1f;
+constexpr float WayUpSearchSeconds = 0.5f;
 
 float HorizontalDistance(Vec3 from, Vec3 to) { return glm::length(Horizontal(to - from)); }
+
+std::optional<Vec3> PositionOf(const Ref<Node>& place) {
+    return place ? std::optional(place->Position()) : std::nullopt;
+}
+
+bool IsSameAim(const std::optional<Vec3>& one, const std::optional<Vec3>& other) {
+    return one.has_value() == other.has_value() && (!one || glm::length(*one - *other) < SameAim);
+}
 
 bool IsStartedNearerThanVia(const ObjectiveGuide::Lead& lead) {
     return !lead.via || HorizontalDistance(Player().GetNode().Position(), lead.target->Position()) <
@@ -65,21 +77,30 @@ void ObjectiveGuide::OnObjectiveStateChanged(Ref<BaseTutorialObjective> objectiv
     _currentLead = std::nullopt;
     if (lead != _leads.end()) _currentLead = static_cast<std::size_t>(lead - _leads.begin());
     _isPastVia = lead == _leads.end() || IsStartedNearerThanVia(*lead);
-    _aimedAt = nullptr;
+    _aimedAt = std::nullopt;
     Player().GetPathfindingArrowHandler()->DisablePathfindingArrow();
     Update();
 }
 
-Ref<Node> ObjectiveGuide::Target() {
+std::optional<Vec3> ObjectiveGuide::Target() {
     const bool isBelow = Player().CanUseRope();
     const Ref<StallHints> stalls = Player().GetNode().GetComponent<StallHints>();
     _isSeekingWayUp = isBelow && (_isSeekingWayUp || (stalls && stalls->IsRopeHeldByEarth()));
-    if (!isBelow || !(_currentLead || _isSeekingWayUp) || !_wayUp) return LeadTarget();
-    const Ref<Node> wayUp = WayUp();
-    return HorizontalDistance(Player().GetNode().Position(), wayUp->Position()) < UnderTheShaft ? nullptr : wayUp;
+    if (!isBelow || !(_currentLead || _isSeekingWayUp) || !_wayUp) return PositionOf(LeadTarget());
+    const Vec3 wayUp = WayUp();
+    return HorizontalDistance(Player().GetNode().Position(), wayUp) < UnderTheShaft ? std::nullopt
+                                                                                    : std::optional(wayUp);
 }
 
-Ref<Node> ObjectiveGuide::WayUp() const {
+Vec3 ObjectiveGuide::WayUp() {
+    if (Time::SinceStart() >= _nextWayUpSearch) {
+        _openWayUp = NearestOpenWayUp(Player().GetNode().Position(), _wayUp->Position().y);
+        _nextWayUpSearch = Time::SinceStart() + WayUpSearchSeconds;
+    }
+    return _openWayUp ? *_openWayUp : BrokenTileOrHoleMiddle()->Position();
+}
+
+Ref<Node> ObjectiveGuide::BrokenTileOrHoleMiddle() const {
     Ref<Node> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
     bool isAnyWhole = false;
@@ -105,7 +126,8 @@ Ref<Node> ObjectiveGuide::HomeTarget() {
         _isPastHomeVia = false;
         return nullptr;
     }
-    if (!_isPastHomeVia && _aimedAt != _wayHome.via) _isPastHomeVia = IsStartedNearerThanVia(_wayHome);
+    if (!_isPastHomeVia && !IsSameAim(_aimedAt, PositionOf(_wayHome.via)))
+        _isPastHomeVia = IsStartedNearerThanVia(_wayHome);
     return Follow(_wayHome, _isPastHomeVia);
 }
 
@@ -116,11 +138,11 @@ Ref<Node> ObjectiveGuide::Follow(const Lead& lead, bool& isPastVia) const {
 
 void ObjectiveGuide::Update() {
     if (!PlayerManager::Instance() || !PlayerManager::Instance()->GetPlayerObject()) return;
-    const Ref<Node> target = Target();
-    if (target == _aimedAt) return;
+    const std::optional<Vec3> target = Target();
+    if (IsSameAim(target, _aimedAt)) return;
     _aimedAt = target;
     PathfindingArrowHandler& arrow = *Player().GetPathfindingArrowHandler();
-    if (target) return arrow.EnablePathfindingArrow(target->Position());
+    if (target) return arrow.EnablePathfindingArrow(*target);
     arrow.DisablePathfindingArrow();
 }
 

@@ -35,10 +35,13 @@ private:
     void OnEnable() override;
     void Update() override;
     void OnObjectiveStateChanged(Ref<BaseTutorialObjective> objective, bool isStarted);
-    Ref<Node> Target();
-    /// The hole's middle, or, while some tiles are whole, the broken tile nearest him: through one broken tile of
-    /// four, the hole's middle lies under whole ones, where the floor holds his rope.
-    Ref<Node> WayUp() const;
+    std::optional<Vec3> Target();
+    /// The nearest place from which the rope takes him up unhindered. A shaft that leans, as one dug with the look
+    /// does, leaves earth over the hole's middle, and newcomers sent there hung under it.
+    Vec3 WayUp();
+    /// While some tiles are whole, the broken tile nearest him: through one broken tile of four, the hole's middle
+    /// lies under whole ones, where the floor holds his rope.
+    Ref<Node> BrokenTileOrHoleMiddle() const;
     Ref<Node> LeadTarget();
     Ref<Node> HomeTarget();
     Ref<Node> Follow(const Lead& lead, bool& isPastVia) const;
@@ -48,7 +51,9 @@ private:
     Lead _wayHome;
     bool _isPastHomeVia = false;
     std::optional<std::size_t> _currentLead;
-    Ref<Node> _aimedAt;
+    std::optional<Vec3> _aimedAt;
+    std::optional<Vec3> _openWayUp;
+    float _nextWayUpSearch = 0;
     bool _isSeekingWayUp = false;
     bool _isPastVia = false;
 };

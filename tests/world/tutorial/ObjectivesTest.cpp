@@ -265,6 +265,34 @@ TEST_F(Objectives, ThroughOneBrokenTileTheWayUpIsThatTileNotTheMiddleOfTheHole) 
     EXPECT_FALSE(NodeAt("Player/Head/Eyes/GuideArrow").IsActiveSelf()) << "under the open tile";
 }
 
+TEST_F(Objectives, UnderAShaftThatMissesTheHolesMiddleTheArrowLeadsToWhereTheWayUpIsOpen) {
+    // A shaft dug with the look leaves earth over the hole's middle, where the arrow went out over newcomers' heads.
+    game.Start(At(TutorialStep::DigDeep, TidyCell()));
+    player.Use("Carpet", Action::RollCarpet);
+    for (const Ref<CellTile>& tile : Prison().GetPlayerCellTiles()) tile->SetCellTilePunchesCount(3, true);
+    const Vec3 shaft{0.4f, 0, 0};
+    for (float depth = 0.3f; depth < 4.5f; depth += 0.3f)
+        Terrain::RequestCarve({.position = shaft + Axis::Down * depth, .opacity = 100, .size = 0.45f});
+    Terrain::RequestCarve({.position = {-0.4f, -4.2f, 0}, .opacity = 100, .size = 0.9f});
+    game.RunFrames(4);
+    player.PlaceAt({-0.9f, -5, 0});
+    game.RunFor(1s);
+    game.Hold("RopeButton", 2s);
+    ASSERT_LT(TestPlayer::Feet().y, -4);
+
+    player.PlaceAt({-0.35f, -5, 0});
+    game.RunFor(2s);
+    const Node& arrow = NodeAt("Player/Head/Eyes/GuideArrow");
+    EXPECT_TRUE(arrow.IsActiveSelf()) << "under the hole's middle, with earth overhead";
+    EXPECT_GT(glm::dot(glm::normalize(Horizontal(arrow.Forward())), Axis::Right), 0.85f) << "towards the shaft";
+
+    player.PlaceAt(shaft + Axis::Down * 5.0f);
+    game.RunFor(1s);
+    EXPECT_FALSE(arrow.IsActiveSelf()) << "under the open shaft";
+    game.Hold("RopeButton", 8s);
+    EXPECT_GT(TestPlayer::Feet().y, -0.5f);
+}
+
 TEST_F(Objectives, InAStepWithoutAPlaceTheArrowLeadsHimHomeWhileHisDoorStandsOpenForHimOutsideDinner) {
     // Out with the guard's 30 s running, newcomers could not tell their open door from the bars about it.
     game.Start(At(TutorialStep::BreakCoffin, TidyCell().With("CELL_DOORS_STATE", 1)));
