@@ -18,7 +18,7 @@ namespace underbunk {
 namespace {
 
 constexpr float ViaReach = 0.8f;
-/// Within this of the hole's middle the rope takes him up past the floor's edge. The arrow floats before his eyes
+/// Within this of the way up the rope takes him up past the floor's edge. The arrow floats before his eyes
 /// and would swing about there as he turns, so it is put away, and its going out tells him that he is there.
 constexpr float UnderTheShaft = 0.45f;
 /// Nearer than this, a new aim is the same one.
