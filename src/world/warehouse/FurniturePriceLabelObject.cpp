@@ -39,7 +39,7 @@ void FurniturePriceLabelObject::InitializeLabel() {
 void FurniturePriceLabelObject::RefreshOffer() const {
     const bool isOnSale = !IsSoldOut();
     _furnitureDummy->SetActive(isOnSale);
-    PriceText().GetNode().SetActive(isOnSale);
+    ShowPriceText(isOnSale);
     _collider->SetEnabled(isOnSale);
     _meshRenderer->SetEnabled(isOnSale);
 }

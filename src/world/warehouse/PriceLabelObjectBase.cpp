@@ -15,6 +15,7 @@ bool IsPlayerFreeToShop() { return !Player().IsStoolModeActive() && !Furniture()
 void PriceLabelObjectBase::Describe(Fields& fields) {
     BaseInteractableObject::Describe(fields);
     fields.Required("priceText", _priceText);
+    fields.Required("priceTextBehind", _priceTextBehind);
 }
 
 void PriceLabelObjectBase::Offer(Operations& operations) {
@@ -37,7 +38,14 @@ void PriceLabelObjectBase::TryBuyItem() {
 }
 
 void PriceLabelObjectBase::UpdatePriceText() const {
-    _priceText->SetText(fmt::format("<sprite index=1> {}", ToText(GetItemPrice())));
+    const std::string price = fmt::format("<sprite index=1> {}", ToText(GetItemPrice()));
+    _priceText->SetText(price);
+    _priceTextBehind->SetText(price);
+}
+
+void PriceLabelObjectBase::ShowPriceText(bool isShown) const {
+    _priceText->GetNode().SetActive(isShown);
+    _priceTextBehind->GetNode().SetActive(isShown);
 }
 
 } // namespace underbunk

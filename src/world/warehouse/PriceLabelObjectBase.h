@@ -30,10 +30,12 @@ protected:
     virtual void HandleBuy() = 0;
 
     void UpdatePriceText() const;
-    Label& PriceText() const { return *_priceText; }
+    void ShowPriceText(bool isShown) const;
 
 private:
     Ref<Label> _priceText;
+    /// The tag stands free, and from behind its plate hid the price: a newcomer took a ware there for one without.
+    Ref<Label> _priceTextBehind;
 };
 
 } // namespace underbunk

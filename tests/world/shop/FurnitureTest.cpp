@@ -53,6 +53,8 @@ TEST_F(Furnishing, APieceIsCarriedHomeTurnedPlacedAndStillThereAfterARestart) {
     EXPECT_NEAR(Piece().EulerAngles().y, 90, 0.01f);
     EXPECT_GT(Prison().GetPrisonRespect(), 0);
     EXPECT_FALSE(Shows("CactusDisplay/Ware"));
+    EXPECT_FALSE(Shows("CactusDisplay/Text"));
+    EXPECT_FALSE(Shows("CactusDisplay/TextBehind"));
 }
 
 TEST_F(Furnishing, EveryWareCanBeBoughtByItsTagAndSoldBackInFull) {

@@ -91,6 +91,8 @@ TEST_F(Warehouse, AnUpgradeShowsLevelAfterLevelAndThenIsSoldOut) {
           {"CarpetDisplay", UpgradeType::CarpetUpgrade}}) {
         for (const UpgradeLevelData& level : Upgrade(type).GetUpgradeData()->GetUpgradeLevelDatas()) {
             EXPECT_EQ(TextOf(display + "/Text"), fmt::format("<sprite index=1> {}", level.UpgradeCost));
+            // The tag stands free, and from behind its plate hid the price on its face.
+            EXPECT_EQ(TextOf(display + "/TextBehind"), TextOf(display + "/Text"));
             EXPECT_EQ(Buy(fmt::format("{}/Ware{}", display, level.UpgradeLevel)), level.UpgradeCost);
         }
         EXPECT_FALSE(Shows(display + "/PriceTag"));
