@@ -153,6 +153,18 @@ TEST_F(Warehouse, TheKeeperEnlargesTheCellUpToItsLastSizeAndACatchClosesHerWindo
     EXPECT_EQ(game.NewestSave()["Interactions_Count"], 1);
 }
 
+TEST_F(Warehouse, TheKeeperTalksWhereverHerOutlineIsAimedAtAboveTheCounter) {
+    // Aimed at her hands on the counter from the aisle, the look met the counter, and a newcomer found her mute.
+    GoShopping();
+    const Vec3 keeper = NodeAt("Keeper").Position();
+    for (const float height : {0.9f, 1.3f, 1.7f}) {
+        player.PlaceAt(keeper + Vec3(0, 0, 2.8f));
+        player.LookAt(keeper + Vec3(0, height, 0));
+        game.RunFor(0.3s);
+        EXPECT_TRUE(TestPlayer::IsOffered(Action::Talk)) << height;
+    }
+}
+
 TEST_F(Warehouse, TheTwentyFifthTalkWithTheKeeperIsAnAchievement) {
     GoShopping(Wealthy().With("Interactions_Count", 23));
     const TrophyShelf shelf;
