@@ -1,7 +1,6 @@
 #include "player/body/OpenWayUp.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/scene/Layers.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,18 +15,16 @@ constexpr float PastTheFloor = 0.3f;
 /// The rope lifts a round body, which slides off an edge that only grazes it.
 constexpr float BodyReach = 0.25f;
 
-LayerMask WhatHoldsHim() { return {~((1U << LayerByName("Loose")) | (1U << LayerByName("Player")))}; }
-
-bool IsClear(Vec3 from, Vec3 to) {
+bool IsClear(Vec3 from, Vec3 to, LayerMask holding) {
     const float distance = glm::length(to - from);
-    return distance <= 0 || !Physics::Raycast({from, (to - from) / distance}, distance, WhatHoldsHim());
+    return distance <= 0 || !Physics::Raycast({from, (to - from) / distance}, distance, holding);
 }
 
-bool RisesFrom(Vec3 spot, float floorHeight) {
+bool RisesFrom(Vec3 spot, float floorHeight, LayerMask holding) {
     const float climb = floorHeight + PastTheFloor - spot.y;
     for (const Vec3& side :
          {Vec3(0), Vec3(BodyReach, 0, 0), Vec3(-BodyReach, 0, 0), Vec3(0, 0, BodyReach), Vec3(0, 0, -BodyReach)}) {
-        if (!IsClear(spot + side, spot + side + Axis::Up * climb)) return false;
+        if (!IsClear(spot + side, spot + side + Axis::Up * climb, holding)) return false;
     }
     return true;
 }
@@ -47,9 +44,12 @@ std::vector<Vec3> SpotsNearestFirst(Vec3 body) {
 
 } // namespace
 
+LayerMask WhatHoldsTheClimber() { return {~((1U << LayerByName("Loose")) | (1U << LayerByName("Player")))}; }
+
 std::optional<Vec3> NearestOpenWayUp(Vec3 body, float floorHeight) {
+    const LayerMask holding = WhatHoldsTheClimber();
     for (const Vec3& spot : SpotsNearestFirst(body)) {
-        if (RisesFrom(spot, floorHeight) && IsClear(body, spot)) return spot;
+        if (RisesFrom(spot, floorHeight, holding) && IsClear(body, spot, holding)) return spot;
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "core/ports/IToast.h"
 #include "engine/physics/Physics.h"
 #include "engine/terrain/TerrainChunk.h"
+#include "player/body/OpenWayUp.h"
 #include "player/body/PlayerObject.h"
 #include "player/input/PlayerInputSystem.h"
 
@@ -55,7 +56,7 @@ void StallHints::FixedUpdate() {
 const char* StallHints::WhatHoldsTheRope() const {
     // A whole tile beside the broken one holds him as earth does, where digging above him would not help. Loose
     // things, such as finds, he passes through.
-    const LayerMask holding = LayerMask::AllBut(LayerByName("Loose"));
+    const LayerMask holding = WhatHoldsTheClimber();
     const std::optional<RaycastHit> above = Physics::Raycast({_body->Position(), Axis::Up}, LookAbove, holding);
     const bool isFloor = above && !above->collider->GetNode().GetComponent<TerrainChunk>();
     return isFloor ? "ui_rope_blocked_floor" : "ui_rope_blocked";
